@@ -1,0 +1,31 @@
+# Entry points: `make run` plays the level headless, `make test` runs the whole suite.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SEASIDE = build/default/apps/seaside/seaside
+
+.PHONY: setup configure build run test asan bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+configure: setup
+	@cmake --preset default > /dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@$(SEASIDE) $(ARGS)
+
+test: build
+	@ctest --preset default -j $(JOBS)
+
+asan: setup
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+bench: build
+	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf build

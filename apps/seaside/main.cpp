@@ -1,0 +1,2 @@
+#include "engine/core/application.h"
+int main() { return 0; }

@@ -1,0 +1,138 @@
+#include <cstdio>
+
+#include "engine/core/registry.h"
+
+namespace seaside {
+
+std::string detail::JsonTypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "integer";
+        case Json::value_t::number_float: return "number";
+        case Json::value_t::string: return "string";
+        case Json::value_t::array: return "array";
+        case Json::value_t::object: return "object";
+        default: return "unsupported value";
+    }
+}
+
+std::string detail::TypeNameOf(const TypeInfo* type) { return type ? type->name : std::string("Object"); }
+
+bool detail::ReadFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, const std::string& pointer,
+                        const char* expected) {
+    if (!j.is_array() || j.size() != count) {
+        ctx.Error(pointer, std::string("expected ") + expected + ", found " + JsonTypeName(j));
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number()) {
+            ctx.Error(pointer + "/" + std::to_string(i), "expected number, found " + JsonTypeName(j[i]));
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+Json detail::WriteRecord(const TypeInfo& type, const void* record) {
+    Json out = Json::object();
+    for (const FieldInfo& f : type.fields) out[f.name] = f.ops.write(f.address(const_cast<void*>(record)));
+    return out;
+}
+
+void detail::CopyRecord(const TypeInfo& type, const void* source, void* target, const CopyContext& ctx) {
+    for (const FieldInfo& f : type.fields) f.ops.copy(f.address(const_cast<void*>(source)), f.address(target), ctx);
+}
+
+bool FieldTraits<Quaternion>::Read(Quaternion& f, const Json& j, LoadContext& ctx, const std::string& p) {
+    if (j.is_array() && j.size() == 4) {
+        float v[4];
+        if (!detail::ReadFloats(j, v, 4, ctx, p, "quaternion [x, y, z, w]")) return false;
+        f = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+        return true;
+    }
+    float e[3];
+    if (!detail::ReadFloats(j, e, 3, ctx, p, "Euler angles [x, y, z] or quaternion [x, y, z, w]")) return false;
+    f = Quat::Euler(e[0], e[1], e[2]);
+    return true;
+}
+
+Json FieldTraits<Quaternion>::Write(const Quaternion& f) {
+    const Vector3 e = Quat::ToEuler(f);
+    return Json::array({e.x, e.y, e.z});
+}
+
+bool FieldTraits<Color>::Read(Color& f, const Json& j, LoadContext& ctx, const std::string& p) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        const bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
+                        (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
+        if (!ok) {
+            ctx.Error(p, "expected colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + s + "\"");
+            return false;
+        }
+        f = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return true;
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {1, 1, 1, 1};
+        if (!detail::ReadFloats(j, v, j.size(), ctx, p, "colour [r, g, b, a]")) return false;
+        f = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    ctx.Error(p, "expected colour [r, g, b, a] or \"#RRGGBBAA\", found " + detail::JsonTypeName(j));
+    return false;
+}
+
+Json FieldTraits<Color>::Write(const Color& f) { return Json::array({f.r, f.g, f.b, f.a}); }
+
+bool FieldTraits<AnimationCurve>::Read(AnimationCurve& f, const Json& j, LoadContext& ctx, const std::string& p) {
+    const Json* keys = &j;
+    if (j.is_object() && j.contains("keys")) keys = &j["keys"];
+    if (!keys->is_array()) {
+        ctx.Error(p, "expected curve (list of keys), found " + detail::JsonTypeName(j));
+        return false;
+    }
+    std::vector<Keyframe> frames;
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        const Json& k = (*keys)[i];
+        const std::string kp = p + "/" + std::to_string(i);
+        if (!k.is_object()) {
+            ctx.Error(kp, "expected key {\"time\", \"value\", \"inTangent\", \"outTangent\"}, found " +
+                              detail::JsonTypeName(k));
+            return false;
+        }
+        Keyframe key;
+        for (auto it = k.begin(); it != k.end(); ++it) {
+            float* target = it.key() == "time"         ? &key.time
+                            : it.key() == "value"      ? &key.value
+                            : it.key() == "inTangent"  ? &key.inTangent
+                            : it.key() == "outTangent" ? &key.outTangent
+                                                       : nullptr;
+            if (!target) {
+                ctx.Error(kp + "/" + it.key(), "unknown field \"" + it.key() + "\" of a curve key");
+                return false;
+            }
+            if (!it.value().is_number()) {
+                ctx.Error(kp + "/" + it.key(), "expected number, found " + detail::JsonTypeName(it.value()));
+                return false;
+            }
+            *target = it.value().get<float>();
+        }
+        frames.push_back(key);
+    }
+    f = AnimationCurve(std::move(frames));
+    return true;
+}
+
+Json FieldTraits<AnimationCurve>::Write(const AnimationCurve& f) {
+    Json keys = Json::array();
+    for (const Keyframe& k : f.Keys())
+        keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+    return keys;
+}
+
+}  // namespace seaside

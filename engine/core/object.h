@@ -1,0 +1,42 @@
+#pragma once
+// Object: the base of everything a Ref can point to (scene objects, components, data assets).
+// Each object owns one slot in a global handle table; the slot's generation changes when the
+// object is destroyed, which is how handles learn that their target is gone.
+#include <cstdint>
+#include <string>
+
+namespace seaside {
+
+class TypeInfo;
+
+struct ObjectId {
+    std::uint32_t slot = 0;  // 0 is never used: an id of zero is "none"
+    std::uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+public:
+    Object();
+    Object(const Object& other);  // a copy is a new object with a handle of its own
+    Object& operator=(const Object& other);
+    virtual ~Object();
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    ObjectId Id() const { return _id; }
+
+    // The registered type of this object (overridden by SEASIDE_TYPE).
+    virtual const TypeInfo& GetType() const;
+    static const TypeInfo& StaticType();
+
+    // The live object behind an id, or nullptr once it has been destroyed.
+    static Object* Resolve(ObjectId id);
+    static bool IsAlive(ObjectId id);
+
+private:
+    std::string _name;
+    ObjectId _id;
+};
+
+}  // namespace seaside

@@ -1,0 +1,21 @@
+#pragma once
+// The shared random generator. Seedable so that headless runs are reproducible.
+#include <cstdint>
+
+#include "engine/math/math.h"
+
+namespace seaside::Random {
+
+void InitState(std::uint64_t seed);
+// Uniform float in [min, max], both ends included.
+float Range(float min, float max);
+// Uniform integer in [min, max), the top excluded; min when max <= min.
+int Range(int min, int max);
+// Uniform float in [0, 1], both ends included.
+float Value();
+// A uniformly random point of the unit disc / ball, and on the unit sphere.
+Vector2 InsideUnitCircle();
+Vector3 InsideUnitSphere();
+Vector3 OnUnitSphere();
+
+}  // namespace seaside::Random
