@@ -23,6 +23,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Runtime::Get().CreateObject(std::move(name), parent);
 }
 
+GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* parent) {
+    return Runtime::Get().CreateObject(std::move(name), parent, &scene);
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = _transform; t; t = t->Parent())
         if (!t->GetGameObject()._activeSelf) return false;

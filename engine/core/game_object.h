@@ -24,6 +24,8 @@ public:
     // Creates an object in the active scene (or under parent, in the parent's scene). Components
     // added to it later are awakened at once, as for any object created at run time.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // Creates an object in the given scene; in the template scene it stays dormant (a prefab).
+    static GameObject* CreateIn(Scene& scene, std::string name, Transform* parent = nullptr);
 
     Transform& GetTransform() { return *_transform; }
     const Transform& GetTransform() const { return *_transform; }

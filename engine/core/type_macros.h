@@ -55,3 +55,28 @@ public:                     \
     }                                                                                            \
     [[maybe_unused]] static const bool SEASIDE_CONCAT(seaside_registered_, __LINE__) =           \
         ::seaside::Registry::Register(T::StaticType());
+
+// For class templates whose every instantiation is a type of its own (ValueAsset<int>, ...): the
+// name is given as an expression; fields are described by a partial specialisation of
+// TypeDescriber<Template<T>>. Instantiations are not findable by name, only concrete subclasses are.
+#define SEASIDE_GENERIC_TYPE(Self, Base, nameExpression)                                                  \
+public:                                                                                                 \
+    using Super = Base;                                                                                 \
+    static const ::seaside::TypeInfo& StaticType() {                                                    \
+        static const ::seaside::TypeInfo& info = ::seaside::detail::BuildType<Self>((nameExpression).c_str()); \
+        return info;                                                                                    \
+    }                                                                                                   \
+    const ::seaside::TypeInfo& GetType() const override { return StaticType(); }                        \
+                                                                                                        \
+private:                                                                                                \
+    friend struct ::seaside::TypeDescriber<Self>;
+
+#define SEASIDE_GENERIC_RECORD(Self, nameExpression)                                                      \
+public:                                                                                                 \
+    static const ::seaside::TypeInfo& StaticType() {                                                    \
+        static const ::seaside::TypeInfo& info = ::seaside::detail::BuildType<Self>((nameExpression).c_str()); \
+        return info;                                                                                    \
+    }                                                                                                   \
+                                                                                                        \
+private:                                                                                                \
+    friend struct ::seaside::TypeDescriber<Self>;

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh world per test: everything is torn down before and after, frames step at a fixed time.
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+
+namespace seaside::test {
+
+inline constexpr float FrameTime = 1.0f / 60.0f;
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleEnabled(false);
+        Application::Reset();
+    }
+    void TearDown() override { Application::Reset(); }
+
+    static void Step(int frames = 1, float dt = FrameTime) {
+        for (int i = 0; i < frames; ++i) Application::StepFrame(dt);
+    }
+    // Steps until the given game (or real) seconds have passed.
+    static void StepSeconds(float seconds, float dt = FrameTime) {
+        const int frames = static_cast<int>(seconds / dt + 0.5f);
+        Step(frames, dt);
+    }
+};
+
+}  // namespace seaside::test
