@@ -1,0 +1,98 @@
+// Runtime core hot paths: event raise, routine resumption, world pose refresh. Each reports heap
+// allocations per iteration (allocs/iter), which must be 0 in steady state.
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "engine/core/application.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/time/routine.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+
+using namespace seaside;
+
+namespace {
+
+struct Counter {
+    int value = 0;
+    void Add(int v) { value += v; }
+};
+
+void BM_EventRaise8(benchmark::State& state) {
+    Event<int> e;
+    Counter counters[8];
+    for (Counter& c : counters) e.Subscribe(&c, &Counter::Add);
+    e.Raise(1);
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        e.Raise(1);
+        benchmark::ClobberMemory();
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+}
+BENCHMARK(BM_EventRaise8);
+
+class Host : public Component {};
+
+Routine EveryFrame(int& counter) {
+    for (;;) {
+        ++counter;
+        co_await NextFrame();
+    }
+}
+
+void BM_Resume10kRoutinesWaitingAFrame(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application::Reset();
+    SceneManager::CreateScene("bench");
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    int counter = 0;
+    for (int i = 0; i < 10000; ++i) host->StartRoutine(EveryFrame(counter));
+    RoutineScheduler& scheduler = RoutineScheduler::Get();
+    Application::StepFrame(1.0f / 60);
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        // One frame's worth of clock advance, then the routine phase alone.
+        Time::Internal::BeginFrame(1.0f / 60);
+        scheduler.ResumeFrameWaits();
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+    state.counters["ns/routine"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Application::Reset();
+}
+BENCHMARK(BM_Resume10kRoutinesWaitingAFrame);
+
+void BM_RefreshWorldPose10k(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application::Reset();
+    SceneManager::CreateScene("bench");
+    GameObject* root = GameObject::Create("root");
+    std::vector<Transform*> all;
+    // A bushy hierarchy: 100 groups of 99 children under one root.
+    for (int g = 0; g < 100; ++g) {
+        GameObject* group = GameObject::Create("group", &root->GetTransform());
+        all.push_back(&group->GetTransform());
+        for (int i = 0; i < 99; ++i) {
+            GameObject* leaf = GameObject::Create("leaf", &group->GetTransform());
+            leaf->GetTransform().SetLocalPosition({float(i), 0, 0});
+            all.push_back(&leaf->GetTransform());
+        }
+    }
+    float x = 0;
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        root->GetTransform().SetPosition({x += 1, 0, 0});
+        float sum = 0;
+        for (Transform* t : all) sum += t->Position().x;
+        benchmark::DoNotOptimize(sum);
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+    state.counters["ns/object"] = benchmark::Counter(static_cast<double>(state.iterations()) * all.size(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Application::Reset();
+}
+BENCHMARK(BM_RefreshWorldPose10k);
+
+}  // namespace
