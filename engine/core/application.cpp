@@ -48,6 +48,7 @@ void Runtime::OnAttached(Component& component) {
 
 void Runtime::Awaken(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(), RunsBefore);
+    ++_dispatching;
     for (Component* c : components) {
         GameObject& object = c->GetGameObject();
         // An earlier component's Awake may have deactivated this one's object.
@@ -62,6 +63,12 @@ void Runtime::Awaken(std::vector<Component*>& components) {
             if (!c->_started) _pendingStart.push_back(c);
         }
     }
+    --_dispatching;
+    FlushIfIdle();
+}
+
+void Runtime::FlushIfIdle() {
+    if (!inFrame && _dispatching == 0 && (!_destroyObjects.empty() || !_destroyComponents.empty())) FlushDestruction();
 }
 
 void Runtime::CollectActiveComponents(GameObject& object, std::vector<Component*>& out) {
@@ -91,19 +98,30 @@ void Runtime::DisableSubtree(GameObject& object) {
     }
 }
 
-void Runtime::DeactivateHierarchy(GameObject& root) { DisableSubtree(root); }
+void Runtime::DeactivateHierarchy(GameObject& root) {
+    ++_dispatching;
+    DisableSubtree(root);
+    --_dispatching;
+    FlushIfIdle();
+}
 
 void Runtime::EnableComponent(Component& c) {
     if (!c._awake || c._enableCalled || !c.GetGameObject().ActiveInHierarchy()) return;
     c._enableCalled = true;
+    ++_dispatching;
     c.OnEnable();
+    --_dispatching;
     if (!c._started) _pendingStart.push_back(&c);
+    FlushIfIdle();
 }
 
 void Runtime::DisableComponent(Component& c) {
     if (!c._enableCalled) return;
     c._enableCalled = false;
+    ++_dispatching;
     c.OnDisable();
+    --_dispatching;
+    FlushIfIdle();
 }
 
 void Runtime::WakeDormant(GameObject& root) {
@@ -146,7 +164,7 @@ void Runtime::RequestDestroy(GameObject& object) {
     if (object._destroyPending) return;
     object._destroyPending = true;
     _destroyObjects.push_back(&object);
-    if (!inFrame) FlushDestruction();
+    FlushIfIdle();
 }
 
 void Runtime::RequestDestroy(Component& component) {
@@ -157,7 +175,7 @@ void Runtime::RequestDestroy(Component& component) {
     if (component._destroyPending) return;
     component._destroyPending = true;
     _destroyComponents.push_back(&component);
-    if (!inFrame) FlushDestruction();
+    FlushIfIdle();
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -590,8 +608,8 @@ void Destroy(Component* component) {
 }
 void DestroyImmediate(GameObject* object) {
     if (!object) return;
-    if (Runtime::Get().inFrame) {
-        Runtime::Get().RequestDestroy(*object);  // never free an object under a running frame
+    if (!Runtime::Get().Idle()) {
+        Runtime::Get().RequestDestroy(*object);  // never free an object under running lifecycle calls
         return;
     }
     Runtime::Get().DestroyNow(*object);

@@ -2,6 +2,7 @@
 // FieldTraits<T>: how an authored field of type T is read from content, written back to JSON and
 // copied when a hierarchy is instantiated. Specialised for numbers, strings, vectors, colours,
 // curves, enums, Ref handles, lists and records; other headers add their own (wired events).
+// Included through engine/core/registry.h; include that header instead.
 #include <map>
 #include <string>
 #include <type_traits>

@@ -31,6 +31,9 @@ public:
     void RequestDestroy(Component& component);
     void DestroyNow(GameObject& object);
     void FlushDestruction();
+    // Destruction requested outside a frame happens at once, unless lifecycle calls are running.
+    void FlushIfIdle();
+    bool Idle() const { return !inFrame && _dispatching == 0; }
     void MakePersistent(GameObject& object);
     void MoveToScene(GameObject& root, Scene& scene);  // the root with everything below it
     GameObject* Clone(const GameObject& original, Transform* parent, const Vector3* position,
@@ -85,6 +88,7 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::uint64_t _sequence = 0;
+    int _dispatching = 0;  // lifecycle calls under way outside a frame: destruction waits for them
     bool _needsCompaction = false;
 };
 
