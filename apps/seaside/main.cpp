@@ -1,2 +1,26 @@
-#include "engine/core/application.h"
-int main() { return 0; }
+// seaside: the headless runner of the Seaside level.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/seaside/command_line.h"
+#include "apps/seaside/headless_runner.h"
+
+int main(int argc, char** argv) {
+    using namespace seaside::app;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParseResult parsed = ParseCommandLine(arguments);
+    if (!parsed.ok()) {
+        std::cerr << "seaside: " << parsed.error << "\n\n" << UsageText();
+        return ExitUsage;
+    }
+    if (parsed.options.help) {
+        std::cout << UsageText();
+        return ExitOk;
+    }
+    if (parsed.options.version) {
+        std::cout << "seaside " << SEASIDE_VERSION << '\n';
+        return ExitOk;
+    }
+    return RunHeadless(parsed.options, std::cout, std::cerr);
+}

@@ -1,0 +1,119 @@
+#include "apps/seaside/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace seaside::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: seaside [options]\n"
+           "Runs the Seaside level headless and prints a summary.\n"
+           "\n"
+           "Options:\n"
+           "  --help             show this help and exit\n"
+           "  --version          print the version and exit\n"
+           "  --frames N         number of headless frames to run (default 600)\n"
+           "  --frame-time S     seconds per headless frame (default 0.016667, i.e. 1/60 s)\n"
+           "  --seed S           seed of the shared random generator (default: fixed)\n"
+           "  --content DIR      content directory (default: the repository's content/)\n"
+           "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
+           "                     else $XDG_DATA_HOME/seaside or ~/.local/share/seaside)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= arguments.size()) {
+                result.error = name + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        auto noValue = [&]() {
+            if (inlineValue) result.error = name + " takes no value";
+            return !inlineValue;
+        };
+        std::string v;
+        if (name == "--help" || name == "-h") {
+            if (!noValue()) return result;
+            o.help = true;
+        } else if (name == "--version") {
+            if (!noValue()) return result;
+            o.version = true;
+        } else if (name == "--frames") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                result.error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
+                return result;
+            }
+        } else if (name == "--frame-time") {
+            if (!value(v)) return result;
+            if (!ParseSeconds(v, o.frameTime) || o.frameTime <= 0 || o.frameTime > 1) {
+                result.error = "--frame-time needs a number of seconds above 0 and at most 1, not '" + v + "'";
+                return result;
+            }
+        } else if (name == "--seed") {
+            if (!value(v)) return result;
+            std::uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                result.error = "--seed needs a non-negative whole number, not '" + v + "'";
+                return result;
+            }
+            o.seed = seed;
+        } else if (name == "--content") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = "--content needs a directory";
+                return result;
+            }
+            o.contentDirectory = v;
+        } else if (name == "--data-dir") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = "--data-dir needs a directory";
+                return result;
+            }
+            o.dataDirectory = v;
+        } else {
+            result.error = "unknown option '" + arguments[i] + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace seaside::app

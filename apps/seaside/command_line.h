@@ -1,0 +1,34 @@
+#pragma once
+// The runner's command line: parsed into options, or into a usage error (exit code 2).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seaside::app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    int frames = 600;                  // headless frames to run
+    float frameTime = 1.0f / 60.0f;    // seconds per headless frame
+    std::optional<std::uint64_t> seed;
+    std::string contentDirectory;      // empty: the repository's content/
+    std::string dataDirectory;         // empty: the platform default (or SEASIDE_DATA_DIR)
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: a usage error
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitContent = 3;
+
+}  // namespace seaside::app
