@@ -47,10 +47,8 @@ void Component::StopAllRoutines() {
 
 SEASIDE_REGISTER(Component) { t.Method("SetEnabled", &Component::SetEnabled); }
 
-SEASIDE_REGISTER(Transform) {
-    t.Field("localPosition", &Transform::_localPosition)
-        .Field("localRotation", &Transform::_localRotation)
-        .Field("localScale", &Transform::_localScale);
-}
+// The pose is not a registered field: it goes through the setters, which keep the world cache right
+// (content reads "transform" itself; Instantiate copies the pose).
+SEASIDE_REGISTER(Transform) {}
 
 }  // namespace seaside

@@ -1,0 +1,167 @@
+#include "engine/content/content.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/asset_database.h"
+#include "engine/content/content_loader.h"
+#include "engine/content/content_path.h"
+#include "engine/content/json_document.h"
+
+namespace seaside {
+namespace {
+
+constexpr const char* BuildListFile = "build.json";
+
+struct ContentState {
+    std::string directory;
+    bool open = false;
+    std::unique_ptr<AssetDatabase> assets;
+    std::unique_ptr<ContentLoader> loader;
+
+    void Reset(std::string dir) {
+        loader.reset();  // templates may refer to assets: they go first
+        assets = std::make_unique<AssetDatabase>(dir);
+        loader = std::make_unique<ContentLoader>(dir, *assets);
+        directory = std::move(dir);
+    }
+};
+
+ContentState& State() {
+    static ContentState* state = [] {
+        auto* s = new ContentState();  // never destroyed: assets live as long as the app
+        s->Reset("");
+        return s;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+bool Content::Open(const std::string& directory, std::vector<ContentError>& errors) {
+    ContentState& state = State();
+    if (!state.open || state.directory != directory) state.Reset(directory);
+    state.open = true;
+    const std::size_t before = errors.size();
+    std::vector<SceneEntry> list = ReadBuildList(directory, errors);
+    if (errors.size() != before) return false;
+    SceneManager::SetBuildList(std::move(list));
+    return true;
+}
+
+const std::string& Content::Directory() {
+    return State().directory;
+}
+bool Content::IsOpen() {
+    return State().open;
+}
+std::string Content::DefaultDirectory() {
+    return SEASIDE_DEFAULT_CONTENT_DIR;
+}
+
+SceneBuilder Content::Scene(const std::string& path) {
+    return [path](seaside::Scene& scene) {
+        std::vector<ContentError> errors;
+        if (!IsOpen()) {
+            errors.push_back({path, "", "no content directory is open"});
+        } else {
+            Loader().BuildScene(path, scene, errors);
+        }
+        ContentErrors::RemoveDuplicates(errors);
+        ContentErrors::Log(errors);
+        return errors.empty();
+    };
+}
+
+Asset* Content::LoadAsset(const std::string& path, std::vector<ContentError>& errors) {
+    const std::size_t before = errors.size();
+    Asset* asset = Assets().Load(path, errors);
+    std::vector<ContentError> added(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end());
+    ContentErrors::RemoveDuplicates(added);
+    errors.resize(before);
+    errors.insert(errors.end(), added.begin(), added.end());
+    return asset;
+}
+
+GameObject* Content::InstantiatePrefab(const std::string& path, Transform* parent) {
+    std::vector<ContentError> errors;
+    GameObject* made = InstantiatePrefab(path, parent, errors);
+    ContentErrors::Log(errors);
+    return made;
+}
+
+GameObject* Content::InstantiatePrefab(const std::string& path, Transform* parent,
+                                       std::vector<ContentError>& errors) {
+    std::vector<ContentError> found;
+    GameObject* made = Loader().InstantiatePrefab(path, parent, found);
+    ContentErrors::RemoveDuplicates(found);
+    errors.insert(errors.end(), found.begin(), found.end());
+    return made;
+}
+
+std::vector<SceneEntry> Content::ReadBuildList(const std::string& directory,
+                                               std::vector<ContentError>& errors) {
+    std::vector<SceneEntry> list;
+    Json document;
+    if (JsonDocument::Read(directory, BuildListFile, document, errors) != JsonDocument::ReadResult::Ok)
+        return list;
+    auto error = [&](const std::string& pointer, std::string message) {
+        errors.push_back({BuildListFile, pointer, std::move(message)});
+    };
+    if (!document.is_object()) {
+        error("", "expected a build list {\"scenes\": [\"scenes/start.json\", ...]}, found " +
+                      detail::JsonTypeName(document));
+        return list;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (it.key() != "scenes")
+            error(JsonPointerAppend("", it.key()), "unknown field \"" + it.key() + "\" of the build list");
+    const auto scenes = document.find("scenes");
+    if (scenes == document.end() || !scenes->is_array()) {
+        error("/scenes", scenes == document.end()
+                             ? "missing field \"scenes\""
+                             : "expected list of scene paths, found " + detail::JsonTypeName(*scenes));
+        return list;
+    }
+    if (scenes->empty()) error("/scenes", "the build list is empty: index 0 is the start scene");
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const Json& entry = (*scenes)[i];
+        const std::string pointer = JsonPointerAppend("/scenes", i);
+        if (!entry.is_string()) {
+            error(pointer, "expected string, found " + detail::JsonTypeName(entry));
+            continue;
+        }
+        const std::string path = entry.get<std::string>();
+        if (!ContentPath::Problem(path).empty()) {
+            error(pointer, ContentPath::BadPathMessage(path));
+            continue;
+        }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(ContentPath::Resolve(directory, path), ec)) {
+            error(pointer, "missing file \"" + path + "\"");
+            continue;
+        }
+        list.push_back({ContentPath::Stem(path), Scene(path)});
+    }
+    return list;
+}
+
+void Content::Clear() {
+    ContentState& state = State();
+    state.Reset(state.directory);
+}
+
+void Content::Close() {
+    ContentState& state = State();
+    state.Reset("");
+    state.open = false;
+}
+
+AssetDatabase& Content::Assets() {
+    return *State().assets;
+}
+ContentLoader& Content::Loader() {
+    return *State().loader;
+}
+
+}  // namespace seaside

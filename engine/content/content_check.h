@@ -1,0 +1,38 @@
+#pragma once
+// IContentCheck: authoring checks of a component or data asset, run by content validation
+// (ValidateContent). Each loaded object that implements it is asked once; an error recorded through
+// the report is listed at that object's file and JSON pointer, like any other content error.
+// The check sees the authored values only: validation runs no lifecycle step.
+#include <string>
+#include <vector>
+
+#include "engine/content/content_error.h"
+#include "engine/core/type_macros.h"
+
+namespace seaside {
+
+class ContentCheckReport {
+public:
+    ContentCheckReport(std::vector<ContentError>& sink, ContentLocation where)
+        : _sink(sink), _where(std::move(where)) {}
+
+    // Records an error at the checked object's place in the content.
+    void Error(const std::string& message);
+    const ContentLocation& Where() const { return _where; }
+    int ErrorCount() const { return _count; }
+
+private:
+    std::vector<ContentError>& _sink;
+    ContentLocation _where;
+    int _count = 0;
+};
+
+class IContentCheck {
+    SEASIDE_INTERFACE(IContentCheck)
+
+public:
+    virtual ~IContentCheck() = default;
+    virtual void CheckContent(ContentCheckReport& report) const = 0;
+};
+
+}  // namespace seaside

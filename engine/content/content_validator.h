@@ -1,0 +1,16 @@
+#pragma once
+// ValidateContent: checks a whole content directory without running any lifecycle step: the build
+// list, every scene (scenes/**), every prefab (prefabs/**) and every data asset (assets/**), then asks
+// each loaded component and asset that implements IContentCheck. Objects are built dormant into the
+// template scene and discarded; assets are loaded into a private database without OnLoaded. Each
+// problem is listed once, in the order found.
+#include <string>
+#include <vector>
+
+#include "engine/content/content_error.h"
+
+namespace seaside {
+
+std::vector<ContentError> ValidateContent(const std::string& directory);
+
+}  // namespace seaside
