@@ -6,24 +6,72 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
+#include "engine/content/content_validator.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/io/data_directory.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 
 namespace seaside::app {
+namespace {
+
+// Wraps each scene builder of the build list so the summary can say which scenes ran.
+std::vector<SceneEntry> RecordingBuildList(std::vector<SceneEntry> list, std::vector<std::string>& ran) {
+    for (SceneEntry& entry : list) {
+        entry.build = [name = entry.name, build = std::move(entry.build), &ran](Scene& scene) {
+            ran.push_back(name);
+            return build(scene);
+        };
+    }
+    return list;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : " -> ") + n;
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
-    (void)err;
     Application::SetHeadless(true);
     if (options.seed) Random::InitState(*options.seed);
+    if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
+    const std::string contentDirectory =
+        options.contentDirectory.empty() ? Content::DefaultDirectory() : options.contentDirectory;
+
+    // Everything is checked before anything runs, so broken content never touches saved data.
+    const std::vector<ContentError> problems = ValidateContent(contentDirectory);
+    if (!problems.empty()) {
+        for (const ContentError& e : problems) err << e.ToString() << '\n';
+        err << fmt::format("seaside: the content in {} has {} problem{}; nothing was run\n", contentDirectory,
+                           problems.size(), problems.size() == 1 ? "" : "s");
+        return ExitContent;
+    }
+    std::vector<ContentError> errors;
+    if (!Content::Open(contentDirectory, errors)) {
+        for (const ContentError& e : errors) err << e.ToString() << '\n';
+        return ExitContent;
+    }
+    std::vector<std::string> scenesRan;
+    SceneManager::SetBuildList(RecordingBuildList(Content::ReadBuildList(contentDirectory, errors), scenesRan));
+    if (!SceneManager::LoadScene(0)) {
+        err << "seaside: the start scene could not be built\n";
+        return ExitContent;
+    }
 
     for (int i = 0; i < options.frames; ++i) Application::StepFrame(options.frameTime);
-    // The end of a headless run counts as the app being paused before it ends: pause handlers save.
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
+    // The end of a headless run counts as the app being paused before it ends: pause handlers save.
     Application::Quit();
 
-    out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated", frames, simulated) << '\n';
+    out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
+    out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
+    out << fmt::format("Data directory: {}\n", DataDirectory::Path());
     return ExitOk;
 }
 
