@@ -124,7 +124,7 @@ void Runtime::DisableComponent(Component& c) {
     FlushIfIdle();
 }
 
-void Runtime::WakeDormant(GameObject& root) {
+void Runtime::ClearDormant(GameObject& root) {
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
@@ -132,6 +132,10 @@ void Runtime::WakeDormant(GameObject& root) {
         go->_dormant = false;
         for (Transform* child : go->GetTransform().Children()) stack.push_back(&child->GetGameObject());
     }
+}
+
+void Runtime::WakeDormant(GameObject& root) {
+    ClearDormant(root);
     if (root.ActiveInHierarchy()) ActivateHierarchy(root);
 }
 
@@ -387,9 +391,16 @@ Scene& Runtime::CreateScene(std::string name, int buildIndex, const SceneBuilder
     *ok = build ? build(*scene) : true;
     constructing = previous;
 
+    // Objects the builder made persistent left the scene but belong to this construction too.
+    std::vector<GameObject*> roots = scene->RootObjects();
+    if (persistentScene)
+        for (auto& object : persistentScene->_objects)
+            if (object->_dormant && !object->GetTransform().Parent()) roots.push_back(object.get());
     std::vector<Component*> components;
-    for (auto& object : scene->_objects) object->_dormant = false;
-    for (GameObject* root : scene->RootObjects()) CollectActiveComponents(*root, components);
+    for (GameObject* root : roots) {
+        ClearDormant(*root);
+        CollectActiveComponents(*root, components);
+    }
     Awaken(components);
     return *scene;
 }

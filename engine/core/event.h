@@ -50,6 +50,7 @@ public:
         if (_raising > 0) {
             for (Entry& e : _entries)
                 if (e.removedAt == 0) e.removedAt = ++_sequence;
+            _removedDuringRaise = true;
         } else {
             _entries.clear();
         }
@@ -69,7 +70,7 @@ public:
             const Handler* handler = _entries[i].handler.get();
             (*handler)(args...);
         }
-        if (--_raising == 0) Compact();
+        if (--_raising == 0 && _removedDuringRaise) Compact();
     }
     void operator()(Args... args) { Raise(args...); }
 
@@ -90,6 +91,7 @@ private:
             if (e.removedAt == 0 && e.handler->Key() == key) {
                 if (_raising > 0) {
                     e.removedAt = ++_sequence;
+                    _removedDuringRaise = true;
                 } else {
                     _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
                 }
@@ -100,11 +102,13 @@ private:
 
     void Compact() {
         std::erase_if(_entries, [](const Entry& e) { return e.removedAt != 0; });
+        _removedDuringRaise = false;
     }
 
     std::vector<Entry> _entries;
     std::uint64_t _sequence = 0;
     int _raising = 0;
+    bool _removedDuringRaise = false;
 };
 
 }  // namespace seaside

@@ -22,7 +22,8 @@ public:
     void DisableComponent(Component& component);
     // Awake + OnEnable for the given components, in creation order.
     void Awaken(std::vector<Component*>& components);
-    void WakeDormant(GameObject& root);  // clears the dormant flag below root and awakens what is active
+    void WakeDormant(GameObject& root);
+    void ClearDormant(GameObject& root);  // clears the dormant flag below root and awakens what is active
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, Scene* scene = nullptr);

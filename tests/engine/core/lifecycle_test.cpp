@@ -204,6 +204,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndTakesEffectAtFrameEnd) {
     EXPECT_LT(late, gone);
     EXPECT_LT(gone, awake);
     EXPECT_NE(SceneManager::PersistentScene().Find("keep"), nullptr);
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "keep.Update"), g_log.end())
+        << "an object made persistent while its scene was built still runs";
 }
 
 TEST_F(LifecycleTest, PauseReachesActiveComponentsInOrder) {
