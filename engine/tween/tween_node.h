@@ -1,0 +1,210 @@
+#pragma once
+// The storage record of one tween or sequence inside the tweening facility. Internal to
+// engine/tween: game code works with Tween and Sequence handles (tween.h).
+//
+// Layout: a 64-byte header (timing, state) followed by a 64-byte payload whose meaning depends on
+// the kind, so that advancing a tween touches two cache lines. Callbacks, the getter of float tweens
+// and authored curves live apart in TweenCold, which the per-frame path reads only when needed.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/delegate.h"
+#include "engine/core/object.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/math.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/inline_function.h"
+#include "engine/tween/tween_types.h"
+
+namespace seaside {
+
+class Transform;
+class Image;
+class Text;
+class RectTransform;
+
+enum class TweenKind : std::uint8_t {
+    Empty,  // delayed calls and sequence callbacks: time passes, nothing is driven
+    Float,
+    Position,
+    LocalPosition,
+    Scale,
+    Jump,
+    LocalJump,
+    Rotation,            // world rotation, shortest way (slerp)
+    LocalRotation,       // local rotation, shortest way
+    EulerRotation,       // world Euler angles, interpolated as numbers (beyond 360)
+    LocalEulerRotation,  // local Euler angles, interpolated as numbers
+    RotationAdd,         // added to the starting world rotation
+    LocalRotationAdd,    // added to the starting local rotation
+    LookAt,
+    PunchScale,
+    PunchPosition,
+    ImageAlpha,
+    TextAlpha,
+    ImageFill,
+    AnchorPos,
+    MaterialFloat,
+    MaterialVector,
+    Sequence,
+};
+
+enum class NodeState : std::uint8_t { Free, Alive, Dead };
+
+namespace TweenFlag {
+inline constexpr std::uint16_t Playing = 1 << 0;
+inline constexpr std::uint16_t Started = 1 << 1;  // start values captured
+inline constexpr std::uint16_t Complete = 1 << 2;
+inline constexpr std::uint16_t AutoKill = 1 << 3;
+inline constexpr std::uint16_t Realtime = 1 << 4;
+inline constexpr std::uint16_t Relative = 1 << 5;
+inline constexpr std::uint16_t From = 1 << 6;
+inline constexpr std::uint16_t Reached = 1 << 7;  // nested: its sequence's time has reached it
+inline constexpr std::uint16_t Snap = 1 << 8;
+inline constexpr std::uint16_t HasUpdate = 1 << 9;
+inline constexpr std::uint16_t HasStep = 1 << 10;
+}  // namespace TweenFlag
+
+using FloatGetter = InlineFunction<float()>;
+using FloatSetter = InlineFunction<void(float)>;
+
+namespace Axes {
+inline constexpr std::uint8_t X = 1, Y = 2, Z = 4, All = 7;
+}
+
+struct FloatData {
+    float from, to;
+    FloatSetter setter;
+};
+struct VectorData {  // Position, LocalPosition, Scale, EulerRotation, LocalEulerRotation
+    Vector3 from, to;
+    Transform* transform;
+    std::uint8_t axes;  // only these components are driven
+};
+struct JumpData {
+    Vector3 from, to;
+    Transform* transform;
+    float height;
+    std::int32_t jumps;
+};
+struct PunchData {
+    Vector3 from, punch;
+    Transform* transform;
+    float elasticity;
+    std::int32_t vibrato;
+};
+struct RotationData {  // Rotation, LocalRotation
+    Quaternion from, to;
+    Transform* transform;
+};
+struct RotationAddData {  // RotationAdd, LocalRotationAdd
+    Quaternion from;
+    Vector3 by;   // Euler angles to add, or the axis when byAxis
+    float angle;  // degrees about the axis when byAxis
+    Transform* transform;
+    bool byAxis;
+    bool ownAxes;  // about the transform's own axes (after its rotation) rather than its parent's
+};
+struct LookAtData {
+    Quaternion from;
+    union {
+        struct {
+            Vector3 point, up;
+        } aim;          // before the start
+        Quaternion to;  // after the start
+    };
+    Transform* transform;
+    AxisConstraint constraint;
+};
+struct ComponentFloatData {  // ImageAlpha, TextAlpha, ImageFill
+    float from, to;
+    void* component;  // Image* or Text*, by kind
+};
+struct Vector2Data {
+    Vector2 from, to;
+    RectTransform* rect;
+};
+struct MaterialFloatData {
+    float from, to;
+    float* value;
+};
+struct MaterialVectorData {
+    Vector4 from, to;
+    Vector4* value;
+};
+struct SequenceNodeData {
+    std::uint32_t timeline;  // index of its SequenceTimeline
+    float local;             // timeline position last applied (eased)
+};
+
+union TweenPayload {
+    TweenPayload() : raw{} {}
+    FloatData f;
+    VectorData v;
+    JumpData jump;
+    PunchData punch;
+    RotationData rot;
+    RotationAddData add;
+    LookAtData look;
+    ComponentFloatData comp;
+    Vector2Data v2;
+    MaterialFloatData matFloat;
+    MaterialVectorData matVector;
+    SequenceNodeData seq;
+    unsigned char raw[64];
+};
+static_assert(sizeof(TweenPayload) <= 64, "tween payload must fit one cache line");
+
+struct alignas(64) TweenNode {
+    float elapsed = 0;   // position in its whole timeline (every loop), delay excluded
+    float duration = 0;  // one loop
+    float delay = 0;
+    float delayElapsed = 0;
+    float overshoot = Easing::UseDefault;
+    float period = Easing::UseDefault;
+    std::int32_t loops = 1;  // -1: endless
+    std::int32_t completedLoops = 0;
+    std::uint32_t generation = 1;  // handles hold a copy; bumped when the node is killed
+    std::uint32_t parent = 0;      // index + 1 of the sequence holding it; 0 for a root
+    std::uint32_t bornSerial = 0;  // update serial at creation: the first update is a later one
+    float inverseDuration = 0;     // 1 / duration (0 for none): the per-frame path multiplies
+    ObjectId target;               // killed silently once this object is destroyed
+    std::uint16_t flags = 0;
+    TweenKind kind = TweenKind::Empty;
+    Ease ease = Ease::Linear;
+    LoopType loopType = LoopType::Restart;
+    NodeState state = NodeState::Free;
+    TweenPayload payload;
+
+    bool Has(std::uint16_t flag) const { return (flags & flag) != 0; }
+    void SetDuration(float seconds) {
+        duration = seconds;
+        inverseDuration = seconds > 0.0f ? 1.0f / seconds : 0.0f;
+    }
+    void Set(std::uint16_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
+};
+static_assert(sizeof(TweenNode) == 128, "tween node is laid out as two cache lines");
+
+struct TweenCold {
+    Delegate<void()> onComplete;
+    Delegate<void()> onKill;
+    Delegate<void()> onUpdate;
+    Delegate<void()> onStepComplete;
+    FloatGetter getter;
+    AnimationCurve curve;  // for Ease::Custom; its storage is kept for the next tween in this slot
+};
+
+struct SequenceItem {
+    std::uint32_t index;
+    std::uint32_t generation;
+    float start;   // position on the sequence's timeline
+    float length;  // delay + duration × loops of the nested node
+};
+
+struct SequenceTimeline {
+    std::vector<SequenceItem> items;  // in insertion order
+    float duration = 0;
+    float lastInsert = 0;  // where the last tween went in: Join puts the next one there
+};
+
+}  // namespace seaside
