@@ -1,0 +1,166 @@
+#pragma once
+// InternalSaveHandler: the save store. The whole saved state of the game is one JSON document,
+// read from the file "SaveData" in the data directory when the handler is created, changed by key
+// through Upload and Delete, and written back whole by SaveToStorage (now, on the calling thread)
+// or SaveToStorageAsync (serialised now, written by the background writer).
+//
+// File layout: one JSON object, two spaces per level, ": " after each key, LF line ends, top-level
+// keys in the order they were first put (a key put again keeps its place). Every write replaces
+// the file atomically, so a crash leaves the old or the new content.
+//
+// A data-layout version code lives outside the file, in the preference store under
+// "f_dbVersionCode": when it differs from this build's `_dbVersionCode`, the old file is deleted
+// before loading. A file that exists but is not a JSON object is moved aside (never overwritten)
+// and the game starts from an empty document.
+//
+// Game code reaches the store through SaveManager; everything here runs on the main thread.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/io/background_write.h"
+#include "engine/io/json.h"
+#include "game/framework/singleton.h"
+#include "game/framework/velto_logger.h"
+
+namespace seaside {
+
+namespace save_value {
+// "None" values: an empty optional or a null pointer. Upload refuses them.
+template <class T>
+struct Nullable : std::false_type {};
+template <class T>
+struct Nullable<std::optional<T>> : std::true_type {};
+template <class T>
+struct Nullable<T*> : std::true_type {};
+template <class T>
+struct Nullable<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct Nullable<std::unique_ptr<T>> : std::true_type {};
+
+template <class T>
+bool IsNone(const T& value) {
+    if constexpr (Nullable<T>::value) {
+        return !value;
+    } else {
+        return false;
+    }
+}
+
+// The value behind an optional or a pointer, or the value itself.
+template <class T>
+const auto& Unwrap(const T& value) {
+    if constexpr (Nullable<T>::value) {
+        return *value;
+    } else {
+        return value;
+    }
+}
+}  // namespace save_value
+
+class InternalSaveHandler : public Singleton<InternalSaveHandler> {
+    SEASIDE_TYPE(InternalSaveHandler, Singleton<InternalSaveHandler>)
+
+public:
+    static constexpr const char* DB_VERSION_CODE_KEY = "f_dbVersionCode";
+    static constexpr const char* SaveFileName = "SaveData";
+    // Suffix of a damaged save file that was moved aside: "SaveData.damaged-1", "-2", ...
+    static constexpr const char* DamagedSuffix = ".damaged-";
+
+    int CreationOrder() const override;
+    void Awake() override;
+
+    // Puts a snapshot of the record under `key` (a key put again keeps its place). A none record
+    // (empty optional, null pointer, nullptr) is refused with a logged error.
+    template <class T>
+    static void Upload(const std::string& key, const T& saveObject);
+    static void Upload(const std::string& key, std::nullptr_t);
+
+    // A new value converted from the member `key`; the default when the member is absent, holds
+    // null (none for optionals) or does not convert (logged).
+    template <class T>
+    static T Download(const std::string& key);
+    // Like Download, and true only when a value (not none) was read.
+    template <class T>
+    static bool TryDownload(const std::string& key, T& savedObject);
+    static void Delete(const std::string& key);
+    static bool HasKey(const std::string& key);
+
+    // Writes the document now; true on success (failures are logged).
+    static bool SaveToStorage();
+    // Serialises the document now and writes the text in the background. The returned write stays
+    // valid for the whole run; IsDone() tells when the file is written, Succeeded() how it went.
+    static const BackgroundWrite& SaveToStorageAsync();
+    // Deletes the save file; the document in memory stays as it is.
+    static void ClearSaveData();
+    // Blocks until a background write in flight has finished (a reload that must read it back).
+    static void WaitForBackgroundWrite();
+
+    static const Json& Root() { return _root; }
+    static const std::string& SaveDataPath() { return _saveDataPath; }
+
+private:
+    static std::optional<std::string> SavedDbVersionCode();
+    static void SetSavedDbVersionCode(const std::string& code);
+    void CheckVersionCode() const;
+    static void LoadDocument();
+    static void SetDamagedFileAside(const std::string& reason, const std::optional<std::string>& text);
+    static bool EnsureSaveDirectory();
+    static void Put(const std::string& key, Json value);
+    static const Json* Find(const std::string& key);
+    static void ReplaceDocument(Json document);
+    static void RebuildIndex();
+    static std::string Describe(const std::string& key);
+
+    std::string _dbVersionCode;
+
+    static std::string _saveDataPath;
+    static Json _root;
+    // Position of each top-level key among the members of _root: the document's own lookup is a
+    // linear search, which would make putting back a few hundred records quadratic.
+    static std::unordered_map<std::string, std::size_t> _index;
+    static bool _directoryReady;
+    static BackgroundWrite _backgroundWrite;
+};
+
+// --- templates ---------------------------------------------------------------------------------
+
+template <class T>
+void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
+    if (save_value::IsNone(saveObject)) {
+        Upload(key, nullptr);
+        return;
+    }
+    Json value;
+    try {
+        value = Json(save_value::Unwrap(saveObject));
+    } catch (const nlohmann::json::exception& error) {
+        VeltoLogger::Error("Could not convert the record for database key " + key + ": " + error.what());
+        return;
+    }
+    Put(key, std::move(value));
+}
+
+template <class T>
+T InternalSaveHandler::Download(const std::string& key) {
+    const Json* member = Find(key);
+    if (!member || member->is_null()) return T{};
+    std::optional<T> value = FromJson<T>(*member, Describe(key));
+    return value ? std::move(*value) : T{};
+}
+
+template <class T>
+bool InternalSaveHandler::TryDownload(const std::string& key, T& savedObject) {
+    savedObject = T{};
+    const Json* member = Find(key);
+    if (!member || member->is_null()) return false;
+    std::optional<T> value = FromJson<T>(*member, Describe(key));
+    if (!value || save_value::IsNone(*value)) return false;
+    savedObject = std::move(*value);
+    return true;
+}
+
+}  // namespace seaside

@@ -1,0 +1,110 @@
+#include "game/persistence/save_manager.h"
+
+namespace seaside {
+
+const SaveManagerEvent SaveManager::OnDownload{&SaveManager::_onDownload};
+const SaveManagerEvent SaveManager::OnAfterDownload{&SaveManager::_onAfterDownload};
+const SaveManagerEvent SaveManager::OnBeforeUpload{&SaveManager::_onBeforeUpload};
+const SaveManagerEvent SaveManager::OnUpload{&SaveManager::_onUpload};
+
+// --- events ------------------------------------------------------------------------------------
+
+void SaveManagerEvent::Subscribe(Handler handler) const {
+    SaveManager* manager = SaveManager::Instance();
+    if (!manager) {
+        VeltoLogger::Error("SaveManager does not exist yet: the subscription to its event was dropped");
+        return;
+    }
+    (manager->*_list).Subscribe(std::move(handler));
+}
+
+void SaveManagerEvent::Unsubscribe(const SubscriptionKey& key) const {
+    if (SaveManager* manager = SaveManager::Instance()) (manager->*_list).Unsubscribe(key);
+}
+
+// --- static operations -------------------------------------------------------------------------
+
+SaveManager* SaveManager::Instance() {
+    return _instance.Get();
+}
+
+void SaveManager::Delete(const std::string& key) {
+    InternalSaveHandler::Delete(key);
+}
+
+void SaveManager::SetDirty() {
+    if (SaveManager* manager = Instance()) manager->_dirty = true;
+}
+
+bool SaveManager::IsDirty() {
+    const SaveManager* manager = Instance();
+    return manager && manager->_dirty;
+}
+
+void SaveManager::ForceSave() {
+    if (SaveManager* manager = Instance()) manager->UploadDataAndSaveToStorage();
+}
+
+void SaveManager::ClearSaveData() {
+    InternalSaveHandler::ClearSaveData();
+}
+
+// --- lifecycle ---------------------------------------------------------------------------------
+
+int SaveManager::CreationOrder() const {
+    return ExecutionOrder::SaveManager;
+}
+
+void SaveManager::Start() {
+    Download();
+    if (_autoSave) StartRoutine(AutoSaveLoop());
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) UploadDataAndSaveToStorage();
+}
+
+void SaveManager::Download() {
+    _onDownload.Raise();
+    _onAfterDownload.Raise();
+}
+
+void SaveManager::UploadData() {
+    if (SaveManager* manager = Instance()) manager->RaiseUploadEvents();
+}
+
+// The handlers' Upload calls set the dirty flag again; the savers clear it right after.
+void SaveManager::RaiseUploadEvents() {
+    _onBeforeUpload.Raise();
+    _onUpload.Raise();
+}
+
+void SaveManager::UploadDataAndSaveToStorage() {
+    if (_asyncSaving) return;  // the running write's file must not be written twice at once
+    RaiseUploadEvents();
+    _dirty = false;
+    // A failed write keeps the state dirty, so the next periodic save tries again.
+    if (!InternalSaveHandler::SaveToStorage()) _dirty = true;
+}
+
+Routine SaveManager::AutoSaveLoop() {
+    WaitForSecondsRealtime interval(_saveIntervalSeconds);
+    while (true) {
+        co_await interval;
+        if (!_dirty) co_await WaitUntil([this] { return _dirty; });
+        RaiseUploadEvents();
+        _dirty = false;
+        const BackgroundWrite& write = InternalSaveHandler::SaveToStorageAsync();
+        _asyncSaving = true;
+        if (!write.IsDone()) co_await WaitFor(write);
+        _asyncSaving = false;
+        if (!write.Succeeded()) _dirty = true;
+    }
+}
+
+SEASIDE_REGISTER(SaveManager) {
+    t.Field("_autoSave", &SaveManager::_autoSave)
+        .Field("_saveIntervalSeconds", &SaveManager::_saveIntervalSeconds);
+}
+
+}  // namespace seaside
