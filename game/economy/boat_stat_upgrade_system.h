@@ -1,0 +1,30 @@
+#pragma once
+// Boat stat upgrades: the boat's level, speed, vision range and capacity, bought level by level.
+#include "game/economy/boat_stat.h"
+#include "game/economy/stat_asset.h"
+#include "game/economy/stat_upgrade.h"
+#include "game/economy/stat_upgrade_group.h"
+
+namespace seaside {
+
+class BoatStatAsset : public StatAsset<BoatStat> {
+    SEASIDE_TYPE(BoatStatAsset, StatAsset<BoatStat>)
+
+public:
+    int Level() const { return Value().Level; }
+    float Speed() const { return Value().Speed; }
+    float VisionRange() const { return Value().VisionRange; }
+    int Capacity() const { return Value().Capacity; }
+};
+
+class BoatStatUpgrade : public StatUpgrade<BoatStat, BoatStatAsset> {
+    SEASIDE_RECORD(BoatStatUpgrade)
+};
+
+using BoatStatUpgradeSystemBase = StatUpgradeGroup<BoatStatAsset, BoatStatUpgrade, BoatStat>;
+
+class BoatStatUpgradeSystem : public BoatStatUpgradeSystemBase {
+    SEASIDE_TYPE(BoatStatUpgradeSystem, BoatStatUpgradeSystemBase)
+};
+
+}  // namespace seaside

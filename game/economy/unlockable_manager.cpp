@@ -1,0 +1,105 @@
+#include "game/economy/unlockable_manager.h"
+
+#include "game/economy/unlockable_messages.h"
+#include "game/framework/velto_logger.h"
+#include "game/persistence/save_manager.h"
+
+namespace seaside {
+
+void UnlockableManager::Awake() {
+    Singleton<UnlockableManager>::Awake();
+    LoadSaveData();
+    CreateLiveObjects();
+    SaveManager::OnUpload.Subscribe(this, &UnlockableManager::SaveToDatabase);
+}
+
+void UnlockableManager::OnDestroy() {
+    SaveManager::OnUpload.Unsubscribe(this, &UnlockableManager::SaveToDatabase);
+}
+
+void UnlockableManager::LoadSaveData() {
+    _saveData.clear();
+    Json saved;
+    if (SaveManager::TryDownload(SaveKey, saved)) {
+        if (saved.is_object()) {
+            for (auto it = saved.begin(); it != saved.end(); ++it) {
+                const std::string what = "the saved state of unlockable \"" + it.key() + "\"";
+                if (auto state = FromJson<UnlockableObjectSaveData>(it.value(), what))
+                    _saveData[it.key()] = *state;
+            }
+        } else {
+            VeltoLogger::Error(std::string("The saved unlockable states under \"") + SaveKey +
+                               "\" are not an object; every unlockable starts from its default");
+        }
+    }
+    if (const UnlockableDatabase* database = _unlockableDatabase.Get())
+        for (const UnlockableDataObject& entry : database->Unlockables())
+            _saveData.try_emplace(entry.Id, UnlockableObjectSaveData{entry.UnlockedByDefault});
+}
+
+void UnlockableManager::CreateLiveObjects() {
+    const UnlockableDatabase* database = _unlockableDatabase.Get();
+    if (!database) {
+        VeltoLogger::Error("UnlockableManager has no unlockable database: nothing can be unlocked", this);
+        _liveObjects.Clear();
+        return;
+    }
+    _liveObjects.Build(database->Unlockables(), [this](const UnlockableDataObject& entry) {
+        return entry.UnlockedByDefault || _saveData[entry.Id].Unlocked;
+    });
+}
+
+void UnlockableManager::SaveToDatabase() {
+    // Rebuilt from the live objects, so saved ids that left the database are dropped.
+    _saveData.clear();
+    Json states = Json::object();
+    for (const UnlockableLiveObject& object : _liveObjects.LiveObjects()) {
+        const UnlockableObjectSaveData state{object.Unlocked()};
+        _saveData.emplace(object.Id(), state);
+        states[object.Id()] = state;
+    }
+    SaveManager::Upload(SaveKey, states);
+}
+
+UnlockableLiveObject* UnlockableManager::FindOrLog(const std::string& id) {
+    UnlockableLiveObject* object = _liveObjects.Find(id);
+    if (!object) VeltoLogger::Error(UnlockableMessages::NotFound(id));
+    return object;
+}
+
+const UnlockableLiveObject* UnlockableManager::FindOrLog(const std::string& id) const {
+    const UnlockableLiveObject* object = _liveObjects.Find(id);
+    if (!object) VeltoLogger::Error(UnlockableMessages::NotFound(id));
+    return object;
+}
+
+void UnlockableManager::UnlockObject(const std::string& id) {
+    UnlockableLiveObject* object = FindOrLog(id);
+    if (!object) return;
+    // The save is marked dirty so that the periodic save writes an unlock even when nothing else
+    // changed with it.
+    if (_liveObjects.Unlock(*object)) SaveManager::SetDirty();
+    ObjectUnlocked.Raise(object->Id());
+}
+
+bool UnlockableManager::IsObjectUnlocked(const std::string& id) const {
+    const UnlockableLiveObject* object = FindOrLog(id);
+    return object && object->Unlocked();
+}
+
+void UnlockableManager::SubscribeToUnlockEvent(const std::string& id, Action action) {
+    UnlockableLiveObject* object = FindOrLog(id);
+    if (!object || object->Unlocked()) return;  // an unlocked object never fires again
+    object->UnlockEvent.Subscribe(std::move(action));
+}
+
+void UnlockableManager::UnsubscribeToUnlockEvent(const std::string& id, const SubscriptionKey& action) {
+    if (UnlockableLiveObject* object = FindOrLog(id)) object->UnlockEvent.Unsubscribe(action);
+}
+
+SEASIDE_REGISTER(UnlockableManager) {
+    t.Field("_unlockableDatabase", &UnlockableManager::_unlockableDatabase)
+        .Method("UnlockObject", &UnlockableManager::UnlockObject);
+}
+
+}  // namespace seaside
