@@ -495,6 +495,7 @@ void Runtime::StepFrame(float realDelta) {
 }
 
 void Runtime::Reset() {
+    RunHooks(FramePhase::Reset);
     RoutineScheduler::Get().Clear();
     auto destroyAll = [this](Scene* scene) {
         if (scene) UnloadScene(*scene);

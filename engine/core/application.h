@@ -21,7 +21,8 @@
 
 namespace seaside {
 
-enum class FramePhase { FixedStep, Tweens, Render, EndOfFrame };
+// Reset hooks run when Application::Reset tears the world down, before any object goes.
+enum class FramePhase { FixedStep, Tweens, Render, EndOfFrame, Reset };
 
 // Builds a scene's objects. Objects created while it runs stay dormant until it returns; then every
 // component of an active object runs Awake and OnEnable in creation order. False reports a failure.

@@ -41,6 +41,8 @@ void TweenEngine::Initialize() {
     SetCapacity(_tweenCapacity, _sequenceCapacity);
     Application::AddPhaseHook(
         FramePhase::Tweens, [] { TweenEngine::Get().Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    // A fresh world has no tweens: none may outlive the objects and locals they point at.
+    Application::AddPhaseHook(FramePhase::Reset, [] { TweenEngine::Get().KillAll(); });
 }
 
 void TweenEngine::SetCapacity(int tweens, int sequences) {

@@ -1,18 +1,8 @@
 // The runner's command line, parsed in process and end to end through the executable.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "apps/seaside/command_line.h"
-
-extern char** environ;
+#include "scenarios/seaside_process.h"
 
 namespace seaside::app {
 namespace {
@@ -48,50 +38,18 @@ TEST(CommandLineTest, AcceptsGoodArgumentsAndNamesWhatIsWrong) {
     EXPECT_EQ(o.dataDirectory, "/tmp/x");
 }
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunSeaside(const std::vector<std::string>& args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string outPath = dir + "/seaside_out.txt", errPath = dir + "/seaside_err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> all{SEASIDE_EXECUTABLE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, SEASIDE_EXECUTABLE, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outPath), slurp(errPath)};
-}
-
 TEST(SeasideExecutableTest, HelpVersionAndUsageErrors) {
-    const RunResult help = RunSeaside({"--help"});
+    const test::RunResult help = test::RunSeaside({"--help"});
     EXPECT_EQ(help.exitCode, ExitOk);
     EXPECT_NE(help.out.find("Usage: seaside"), std::string::npos);
-    const RunResult version = RunSeaside({"--version"});
+    const test::RunResult version = test::RunSeaside({"--version"});
     EXPECT_EQ(version.exitCode, ExitOk);
     EXPECT_EQ(version.out.rfind("seaside ", 0), 0u);
-    const RunResult bad = RunSeaside({"--frames", "x"});
+    const test::RunResult bad = test::RunSeaside({"--frames", "x"});
     EXPECT_EQ(bad.exitCode, ExitUsage);
     EXPECT_NE(bad.err.find("seaside: --frames needs a whole number"), std::string::npos);
     EXPECT_NE(bad.err.find("Usage: seaside"), std::string::npos);
-    EXPECT_EQ(RunSeaside({"--bogus"}).exitCode, ExitUsage);
+    EXPECT_EQ(test::RunSeaside({"--bogus"}).exitCode, ExitUsage);
 }
 
 }  // namespace
