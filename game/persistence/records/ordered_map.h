@@ -102,7 +102,19 @@ template <class BasicJsonType, class V,
           std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
 void to_json(BasicJsonType& json, const OrderedMap<V>& map) {
     json = BasicJsonType::object();
-    for (const auto& [key, value] : map) json[key] = value;
+    using Object = typename BasicJsonType::object_t;
+    Object& members = json.template get_ref<Object&>();
+    if constexpr (requires(Object& o) {
+                      o.reserve(std::size_t{});
+                      o.emplace_back(std::string(), BasicJsonType());
+                  }) {
+        // An insertion-ordered JSON object is a list of members: the keys are already unique, so
+        // appending skips the library's key-by-key lookup (quadratic for large maps).
+        members.reserve(map.size());
+        for (const auto& [key, value] : map) members.emplace_back(key, BasicJsonType(value));
+    } else {
+        for (const auto& [key, value] : map) json[key] = value;
+    }
 }
 
 // An object's members become entries in the object's order; a value of the wrong type fails the
