@@ -58,26 +58,46 @@ TEST_F(LevelRunTest, LeavesAValidSaveThatTheNextRunReadsBack) {
     EXPECT_EQ(again.value["gameData"]["settingsData"]["booleans"]["music_enabled"], false);
 }
 
-TEST_F(LevelRunTest, BrokenContentExitsWithCodeThreeAndTouchesNoSavedData) {
-    const fs::path content = dataDir / "content";
-    fs::create_directories(content / "scenes");
-    {
-        std::ofstream(content / "build.json") << R"({"scenes": ["scenes/start.json"]})";
-        std::ofstream(content / "scenes" / "start.json")
-            << R"({"objects": [{"name": "a", "components": [{"type": "NoSuchType"}]}]})";
-    }
-    const fs::path saves = dataDir / "saves";
-    fs::create_directories(saves);
-    { std::ofstream(saves / "SaveData") << "{\"kept\": true}"; }
+struct BrokenContent {
+    const char* name;
+    const char* startScene;  // the text of scenes/start.json
+    const char* expected;    // one line of the report
+};
 
-    const test::RunResult run =
-        test::RunSeaside({"--content", content.string(), "--data-dir", saves.string(), "--frames", "10"});
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.err.find("scenes/start.json:/objects/0/components/0/type: unknown type \"NoSuchType\""),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(test::ReadFile((saves / "SaveData").string()), "{\"kept\": true}");
-    EXPECT_FALSE(fs::exists(saves / "preferences.json"));
+TEST_F(LevelRunTest, BrokenContentExitsWithCodeThreeAndTouchesNoSavedData) {
+    const BrokenContent cases[] = {
+        {"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "NoSuchType"}]}]})",
+         "scenes/start.json:/objects/0/components/0/type: unknown type \"NoSuchType\""},
+        {"invalid JSON", "{\"objects\": [", "scenes/start.json:: invalid JSON at line 1"},
+        {"unknown field",
+         R"({"objects": [{"name": "a", "components": [{"type": "SaveManager", "fields": {"_autosave": true}}]}]})",
+         "scenes/start.json:/objects/0/components/0/fields/_autosave: unknown field \"_autosave\" of SaveManager"},
+        {"wrong value type",
+         R"({"objects": [{"name": "a", "components": [{"type": "SaveManager", "fields": {"_autoSave": 1}}]}]})",
+         "scenes/start.json:/objects/0/components/0/fields/_autoSave: expected bool, found integer"},
+        {"dangling reference",
+         R"({"objects": [{"name": "a", "components": [{"type": "GameSettingsInitializer",
+             "fields": {"_settings": "asset:assets/missing.json"}}]}]})",
+         "scenes/start.json:/objects/0/components/0/fields/_settings:"},
+    };
+    for (const BrokenContent& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path content = dataDir / "content";
+        fs::remove_all(content);
+        fs::create_directories(content / "scenes");
+        std::ofstream(content / "build.json") << R"({"scenes": ["scenes/start.json"]})";
+        std::ofstream(content / "scenes" / "start.json") << c.startScene;
+        const fs::path saves = dataDir / "saves";
+        fs::create_directories(saves);
+        std::ofstream(saves / "SaveData") << "{\"kept\": true}";
+
+        const test::RunResult run =
+            test::RunSeaside({"--content", content.string(), "--data-dir", saves.string(), "--frames", "10"});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadFile((saves / "SaveData").string()), "{\"kept\": true}");
+        EXPECT_FALSE(fs::exists(saves / "preferences.json"));
+    }
 }
 
 }  // namespace
