@@ -89,6 +89,17 @@ protected:
 
     std::string SavePath() const { return _folder + "/SaveData"; }
 
+    // Polls the save until it holds a state after the given step (or a few seconds have passed).
+    void WaitForStepAfter(int step) const {
+        for (int i = 0; i < 5000; ++i) {
+            const JsonParseResult parsed = ParseJson(test::ReadFileBytes(SavePath()));
+            if (parsed.ok() && parsed.value.is_object() && parsed.value.contains("step") &&
+                parsed.value["step"].get<int>() > step)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     bool EntryExists(const std::string& marker) const {
         for (const auto& entry : std::filesystem::directory_iterator(_folder))
             if (entry.path().filename().string().find(marker) != std::string::npos) return true;
@@ -122,6 +133,9 @@ TEST_F(SaveCrashTest, AKilledWriterAlwaysLeavesOneWholeStateBehind) {
         const Child child = SpawnChild();
         ASSERT_GT(child.pid, 0);
         if (!duringStart(random)) WaitUntilReady(child);
+        // Every tenth child is let write a newer state first, so the states move on however slow
+        // the children are (sanitizer builds start and write far slower).
+        if (kill % 10 == 9) WaitForStepAfter(lastStep);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_TRUE(Kill(child)) << "the child stopped on its own at kill " << kill;
 
