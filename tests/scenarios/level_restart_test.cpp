@@ -1,0 +1,106 @@
+// A restart of the real level: balances, unlocks, the experience level and bought upgrades are saved
+// and come back after the game reloads its start scene, and after a fresh launch, with no purchase
+// or level-up replayed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/io/data_directory.h"
+#include "engine/io/preference_store.h"
+#include "game/economy/int_stat_upgrade_system.h"
+#include "game/economy/resource.h"
+#include "game/economy/unlockable_manager.h"
+#include "game/economy/xp_manager.h"
+#include "game/persistence/internal_save_handler.h"
+#include "game/persistence/save_manager.h"
+#include "support/test_world.h"
+
+namespace seaside {
+namespace {
+
+class LevelRestartTest : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-restart-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _folder = pattern;
+        DataDirectory::SetCommandLineOverride(_folder);
+        PreferenceStore::Reset();
+        std::vector<ContentError> errors;
+        ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        InternalSaveHandler::WaitForBackgroundWrite();
+        Content::Close();
+        DataDirectory::ClearCommandLineOverride();
+        PreferenceStore::Reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    // The start scene hands over to the gameplay scene within its first frame.
+    void StartGame() {
+        ASSERT_TRUE(SceneManager::LoadScene(0));
+        Step(2);
+        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
+    }
+
+    // As the game's own reload does it: the persistent parent goes and the start scene is built anew.
+    void ReloadStartScene() {
+        SaveManager::ForceSave();
+        DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));
+        StartGame();
+    }
+
+    Resource& Money() { return *Content::Load<Resource>("assets/economy/money.json"); }
+    Resource& Xp() { return *Content::Load<Resource>("assets/economy/xp.json"); }
+    IntStatUpgradeSystem::StatUpgradeData& CarryCapacity() {
+        return Content::Load<IntStatUpgradeSystem>("assets/economy/int_stat_upgrades.json")->Upgrades().at(0);
+    }
+
+    std::string _folder;
+};
+
+TEST_F(LevelRestartTest, EveryValueStateAndLevelComesBack) {
+    StartGame();
+    const std::string locked = "fishing_area_2";
+    ASSERT_FALSE(UnlockableManager::Instance()->IsObjectUnlocked(locked));
+    Money().SetAmount(1000);
+    CarryCapacity().GetUpgradeAgent().Upgrade();  // pays its price from the balance
+    const int moneyAfterPurchase = Money().Amount();
+    const int capacityAfterPurchase = CarryCapacity().Stat()->Value();
+    ASSERT_LT(moneyAfterPurchase, 1000);
+    Xp().SetAmount(300);  // two levels up at once
+    const int level = XPManager::Instance()->CurrentLevelIndex();
+    ASSERT_GE(level, 2);
+    UnlockableManager::Instance()->UnlockObject("lighthouse");
+    ASSERT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked(locked)) << "the level unlocked it";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "after a reload of the start scene" : "after a fresh launch");
+        if (round == 0) {
+            ReloadStartScene();
+        } else {
+            SaveManager::ForceSave();
+            Application::Reset();
+            Content::Close();  // a new process: assets start from their authored values
+            PreferenceStore::Reset();
+            std::vector<ContentError> errors;
+            ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors));
+            StartGame();
+        }
+        EXPECT_EQ(Money().Amount(), moneyAfterPurchase) << "no purchase is paid again";
+        EXPECT_EQ(CarryCapacity().CurrentUpgradeIndex(), 1);
+        EXPECT_EQ(CarryCapacity().Stat()->Value(), capacityAfterPurchase);
+        EXPECT_EQ(Xp().Amount(), 300);
+        EXPECT_EQ(XPManager::Instance()->CurrentLevelIndex(), level) << "no level is reached again";
+        EXPECT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked(locked));
+        EXPECT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked("lighthouse"));
+    }
+}
+
+}  // namespace
+}  // namespace seaside
