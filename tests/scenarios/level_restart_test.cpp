@@ -3,42 +3,27 @@
 // or level-up replayed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/content/content.h"
-#include "engine/io/data_directory.h"
-#include "engine/io/preference_store.h"
 #include "game/economy/int_stat_upgrade_system.h"
 #include "game/economy/resource.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/economy/xp_manager.h"
-#include "game/persistence/internal_save_handler.h"
-#include "game/persistence/save_manager.h"
-#include "support/test_world.h"
+#include "game/persistence/save_test_world.h"
 
 namespace seaside {
 namespace {
 
-class LevelRestartTest : public test::WorldTest {
+// A temporary data directory (game/persistence/save_test_world.h) and the real content.
+class LevelRestartTest : public test::SaveWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-restart-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
-        DataDirectory::SetCommandLineOverride(_folder);
-        PreferenceStore::Reset();
+        SaveWorldTest::SetUp();
         std::vector<ContentError> errors;
         ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
     }
     void TearDown() override {
-        WorldTest::TearDown();
-        InternalSaveHandler::WaitForBackgroundWrite();
+        SaveWorldTest::TearDown();
         Content::Close();
-        DataDirectory::ClearCommandLineOverride();
-        PreferenceStore::Reset();
-        std::filesystem::remove_all(_folder);
     }
 
     // The start scene hands over to the gameplay scene within its first frame.
@@ -60,8 +45,6 @@ protected:
     IntStatUpgradeSystem::StatUpgradeData& CarryCapacity() {
         return Content::Load<IntStatUpgradeSystem>("assets/economy/int_stat_upgrades.json")->Upgrades().at(0);
     }
-
-    std::string _folder;
 };
 
 TEST_F(LevelRestartTest, EveryValueStateAndLevelComesBack) {
@@ -85,9 +68,8 @@ TEST_F(LevelRestartTest, EveryValueStateAndLevelComesBack) {
             ReloadStartScene();
         } else {
             SaveManager::ForceSave();
-            Application::Reset();
+            Relaunch();
             Content::Close();  // a new process: assets start from their authored values
-            PreferenceStore::Reset();
             std::vector<ContentError> errors;
             ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors));
             StartGame();

@@ -2,13 +2,12 @@
 // on the next run, and refuses broken content without touching saved data.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/io/json.h"
 #include "scenarios/seaside_process.h"
+#include "support/temp_folder.h"
 
 namespace seaside {
 namespace {
@@ -17,14 +16,9 @@ namespace fs = std::filesystem;
 
 class LevelRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dataDir = fs::path(::testing::TempDir()) / ("seaside_level_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override { fs::remove_all(dataDir); }
     std::string SavePath() const { return (dataDir / "SaveData").string(); }
-    fs::path dataDir;
+    test::TempFolder temp;
+    const fs::path dataDir = temp.Path();
 };
 
 TEST_F(LevelRunTest, LeavesAValidSaveThatTheNextRunReadsBack) {
@@ -32,7 +26,7 @@ TEST_F(LevelRunTest, LeavesAValidSaveThatTheNextRunReadsBack) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.out.find("Scenes: start -> gameplay"), std::string::npos) << first.out;
 
-    const JsonParseResult save = ParseJson(test::ReadFile(SavePath()));
+    const JsonParseResult save = ParseJson(test::ReadBytes(SavePath()));
     ASSERT_TRUE(save.error.empty()) << save.error;
     ASSERT_TRUE(save.value.is_object());
     const Json& gameData = save.value["gameData"];
@@ -52,7 +46,7 @@ TEST_F(LevelRunTest, LeavesAValidSaveThatTheNextRunReadsBack) {
     }
     const test::RunResult second = test::RunSeaside({"--frames", "30", "--data-dir", dataDir.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const JsonParseResult again = ParseJson(test::ReadFile(SavePath()));
+    const JsonParseResult again = ParseJson(test::ReadBytes(SavePath()));
     ASSERT_TRUE(again.error.empty()) << again.error;
     EXPECT_EQ(again.value["gameData"]["resourceData"]["resources"]["money"], 4321);
     EXPECT_EQ(again.value["gameData"]["settingsData"]["booleans"]["music_enabled"], false);
@@ -95,7 +89,7 @@ TEST_F(LevelRunTest, BrokenContentExitsWithCodeThreeAndTouchesNoSavedData) {
             test::RunSeaside({"--content", content.string(), "--data-dir", saves.string(), "--frames", "10"});
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
-        EXPECT_EQ(test::ReadFile((saves / "SaveData").string()), "{\"kept\": true}");
+        EXPECT_EQ(test::ReadBytes((saves / "SaveData").string()), "{\"kept\": true}");
         EXPECT_FALSE(fs::exists(saves / "preferences.json"));
     }
 }

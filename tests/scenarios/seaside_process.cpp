@@ -5,21 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
 
 extern char** environ;
 
 namespace seaside::test {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 RunResult RunSeaside(const std::vector<std::string>& args, const std::map<std::string, std::string>& extraEnvironment) {
     const std::string dir = ::testing::TempDir();
@@ -53,7 +45,7 @@ RunResult RunSeaside(const std::vector<std::string>& args, const std::map<std::s
     EXPECT_EQ(spawned, 0);
     int status = 0;
     if (spawned == 0) waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(outPath), ReadBytes(errPath)};
 }
 
 }  // namespace seaside::test

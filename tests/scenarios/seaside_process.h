@@ -16,6 +16,4 @@ struct RunResult {
 RunResult RunSeaside(const std::vector<std::string>& args,
                      const std::map<std::string, std::string>& extraEnvironment = {});
 
-std::string ReadFile(const std::string& path);
-
 }  // namespace seaside::test

@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "test_file_systems.h"
 
 namespace seaside {

@@ -12,7 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/time/routine.h"
 #include "support/test_world.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "test_file_systems.h"
 
 namespace seaside {

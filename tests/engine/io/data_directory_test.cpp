@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace seaside {
 namespace {

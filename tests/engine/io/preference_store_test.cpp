@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/json.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace seaside {
 namespace {

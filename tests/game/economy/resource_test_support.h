@@ -20,30 +20,10 @@
 #include "game/persistence/game_database.h"
 #include "game/persistence/internal_save_handler.h"
 #include "game/persistence/save_manager.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace seaside::test {
-
-// A folder that exists for the life of the object.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-economy-XXXXXX").string();
-        _path = mkdtemp(pattern.data()) ? pattern : std::string();
-        EXPECT_FALSE(_path.empty()) << "could not create a scratch directory";
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 // Data assets from content files written by the test.
 class ScratchContent {
@@ -71,7 +51,7 @@ public:
     }
 
 private:
-    ScratchDirectory _directory;
+    TempFolder _directory;
     AssetDatabase _assets{_directory.Path()};
 };
 
@@ -121,7 +101,7 @@ protected:
     const std::string& DataDirectoryPath() const { return _dataDirectory.Path(); }
 
 private:
-    ScratchDirectory _dataDirectory;
+    TempFolder _dataDirectory;
 };
 
 }  // namespace seaside::test

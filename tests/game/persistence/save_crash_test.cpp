@@ -17,13 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "crash_child/save_crash_states.h"
 #include "engine/io/json.h"
 #include "save_test_world.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -40,16 +40,6 @@ std::string ChildProgram() {
 
 class SaveCrashTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-crash-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
     struct Child {
         pid_t pid = -1;
         int output = -1;  // read end of the child's standard output
@@ -108,7 +98,8 @@ protected:
     bool DamagedCopyExists() const { return EntryExists(".damaged-"); }
     bool TemporaryExists() const { return EntryExists("SaveData.tmp"); }
 
-    std::string _folder;
+    test::TempFolder _temp;
+    const std::string _folder = _temp.Path();
 };
 
 TEST_F(SaveCrashTest, AKilledWriterAlwaysLeavesOneWholeStateBehind) {

@@ -18,19 +18,13 @@
 #include "game/persistence/game_database.h"
 #include "game/persistence/internal_save_handler.h"
 #include "game/persistence/save_manager.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace seaside::test {
 
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+inline std::string ReadFileBytes(const std::string& path) { return ReadBytes(path); }
+inline void WriteFileBytes(const std::string& path, const std::string& bytes) { WriteBytes(path, bytes); }
 
 inline bool FileExists(const std::string& path) {
     return std::filesystem::exists(path);
@@ -45,9 +39,6 @@ class SaveWorldTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-save-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _folder = pattern;
         UseDataDirectory(_folder);
     }
 
@@ -56,8 +47,6 @@ protected:
         InternalSaveHandler::WaitForBackgroundWrite();
         DataDirectory::ClearCommandLineOverride();
         PreferenceStore::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     // Points the data directory (and the preference store) somewhere else, as a new launch would.
@@ -107,7 +96,8 @@ protected:
     Json SaveJson() const { return Json::parse(SaveText()); }
 
 private:
-    std::string _folder;
+    TempFolder _temp;
+    const std::string _folder = _temp.Path();
 };
 
 }  // namespace seaside::test

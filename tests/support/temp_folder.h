@@ -16,7 +16,7 @@ namespace seaside::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-io-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         _path = pattern;
     }
