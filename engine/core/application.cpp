@@ -213,7 +213,9 @@ void Runtime::DestroySubtreeCallbacks(GameObject& object) {
 void Runtime::FlushDestruction() {
     static bool flushing = false;
     if (flushing) return;  // a callback destroyed more: the running flush picks it up
+    if (_destroyObjects.empty() && _destroyComponents.empty()) return;  // the common frame: nothing goes
     flushing = true;
+    std::vector<GameObject*> owners;  // objects that stay but lose components
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
     std::vector<GameObject*> doomed;
@@ -222,6 +224,7 @@ void Runtime::FlushDestruction() {
         components.swap(_destroyComponents);
         for (Component* c : components) {
             if (c->GetGameObject()._destroyPending) continue;  // goes with its object
+            owners.push_back(&c->GetGameObject());
             if (c->_enableCalled) {
                 c->_enableCalled = false;
                 c->OnDisable();
@@ -242,6 +245,11 @@ void Runtime::FlushDestruction() {
     std::erase_if(_live, gone);
     std::erase_if(_added, gone);
     std::erase_if(_pendingStart, gone);
+
+    // Components destroyed on their own, on objects that stay (an owner that went too takes them along).
+    for (GameObject* owner : owners)
+        if (!owner->_destroyPending)
+            std::erase_if(owner->_components, [](const auto& c) { return c->_destroyPending; });
 
     std::vector<Scene*> touched;
     for (GameObject* root : doomed) {
@@ -264,14 +272,6 @@ void Runtime::FlushDestruction() {
     for (Scene* scene : touched)
         if (scene) std::erase_if(scene->_objects, [](const auto& o) { return o->_destroyPending; });
 
-    // Components destroyed on their own, on objects that stay.
-    for (Scene* scene : LoadedScenes()) {
-        for (auto& object : scene->_objects) {
-            auto& list = object->_components;
-            if (std::any_of(list.begin(), list.end(), [](const auto& c) { return c->_destroyPending; }))
-                std::erase_if(list, [](const auto& c) { return c->_destroyPending; });
-        }
-    }
     flushing = false;
     if (!_destroyObjects.empty() || !_destroyComponents.empty()) FlushDestruction();
 }

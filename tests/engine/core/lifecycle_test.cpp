@@ -152,6 +152,38 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(g_log[g_log.size() - 2], "doomed.OnDisable");
 }
 
+TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsObject) {
+    SceneManager::CreateScene("s");
+    auto* go = GameObject::Create("host");
+    Probe* doomed = AddProbe(go, "doomed");
+    AddProbe(go, "stays");
+    Ref<Probe> ref(doomed);
+    g_log.clear();
+    Destroy(doomed);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doomed.OnDisable", "doomed.OnDestroy"}));
+    ASSERT_EQ(go->GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(go->GetComponent<Probe>()->label, "stays");
+
+    // A component and then its object destroyed in one frame: both go, once each.
+    class Killer : public Component {
+    public:
+        Probe* component = nullptr;
+        void Update() override {
+            if (!component) return;
+            Destroy(component);
+            Destroy(&component->GetGameObject());
+            component = nullptr;
+        }
+    };
+    Ref<GameObject> host(go);
+    GameObject::Create("killer")->AddComponent<Killer>()->component = go->GetComponent<Probe>();
+    g_log.clear();
+    Step();
+    EXPECT_FALSE(host);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "stays.OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, FixedStepsRunBeforeStartAndUpdateAtTheirOwnRate) {
     SceneManager::CreateScene("s");
     AddProbe(GameObject::Create("p"), "p")->logFixed = true;
