@@ -459,6 +459,7 @@ void Runtime::StepFrame(float realDelta) {
     Time::Internal::BeginFrame(realDelta);
     MergeAdded();
     RoutineScheduler& routines = RoutineScheduler::Get();
+    RunHooks(FramePhase::Input);
 
     while (Time::Internal::BeginFixedStep()) {
         for (std::size_t i = 0; i < _live.size(); ++i) {
@@ -466,6 +467,7 @@ void Runtime::StepFrame(float realDelta) {
             if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
         RunHooks(FramePhase::FixedStep);
+        RunHooks(FramePhase::TriggerDispatch);
         routines.ResumeFixedStepWaits();
         Time::Internal::EndFixedStep();
     }
@@ -476,11 +478,14 @@ void Runtime::StepFrame(float realDelta) {
         if (c->_started && c->IsActiveAndEnabled()) c->Update();
     }
     routines.ResumeFrameWaits();
+    RunHooks(FramePhase::Navigation);
+    RunHooks(FramePhase::Animation);
     RunHooks(FramePhase::Tweens);
     for (std::size_t i = 0; i < _live.size(); ++i) {
         Component* c = _live[i];
         if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
+    RunHooks(FramePhase::CameraBrain);
     RunHooks(FramePhase::Render);
     routines.ResumeEndOfFrameWaits();
     RunHooks(FramePhase::EndOfFrame);

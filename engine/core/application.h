@@ -21,8 +21,21 @@
 
 namespace seaside {
 
-// Reset hooks run when Application::Reset tears the world down, before any object goes.
-enum class FramePhase { FixedStep, Tweens, Render, EndOfFrame, Reset };
+// Named slots of one frame, in the order they run (docs/architecture.md has the whole table).
+// Engine modules plug into a slot with AddPhaseHook. Reset hooks run when Application::Reset tears
+// the world down, before any object goes.
+enum class FramePhase {
+    Input,            // the driver's InputState is read
+    FixedStep,        // per fixed step, after FixedUpdate: the physics step
+    TriggerDispatch,  // per fixed step, after the physics step: buffered trigger enters and exits
+    Navigation,       // after routines: crowd agents move
+    Animation,        // animators advance
+    Tweens,           // tweens advance
+    CameraBrain,      // after LateUpdate: the brain picks and blends virtual cameras
+    Render,           // render extraction: the draw list is filled
+    EndOfFrame,       // after routines waiting for the end of the frame
+    Reset
+};
 
 // Builds a scene's objects. Objects created while it runs stay dormant until it returns; then every
 // component of an active object runs Awake and OnEnable in creation order. False reports a failure.

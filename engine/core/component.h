@@ -10,6 +10,7 @@
 
 namespace seaside {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -44,8 +45,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnTriggerEnter(Component& /*other*/) {}
-    virtual void OnTriggerExit(Component& /*other*/) {}
+    // Trigger volumes (engine/physics): sent to every component on both objects of a pair, after
+    // the physics step, in a stable order. other is the collider of the other object.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // Timed routines owned by this component's object. Starting one on an inactive object logs an
     // error and returns an empty handle. A routine runs synchronously up to its first wait.

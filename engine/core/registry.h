@@ -4,6 +4,7 @@
 // and writable by name) and the public methods that wired events may call (0 or 1 argument).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,12 +58,29 @@ struct FieldOps {
     std::string (*typeName)();
 };
 
+// The values a numeric field may hold, declared at registration (capacities, intervals, indices,
+// counts): validation reports a value outside it with file and pointer. Bounds are inclusive.
+struct FieldRange {
+    double min;
+    double max;
+};
+
 struct FieldInfo {
     std::string name;
     std::type_index type;
     FieldOps ops;
     std::function<void*(void*)> address;  // from a pointer to the owner type to the field
     const TypeInfo* owner = nullptr;
+    std::optional<FieldRange> range;  // numeric fields only
+};
+
+// The per-frame steps a component type overrides (detected at registration): a component joins the
+// runtime's list for a step only when its type overrides it.
+enum ComponentStep : std::uint32_t {
+    kStepNone = 0,
+    kStepFixedUpdate = 1u << 0,
+    kStepUpdate = 1u << 1,
+    kStepLateUpdate = 1u << 2,
 };
 
 struct MethodInfo {
@@ -86,6 +104,7 @@ public:
     std::function<void(void*)> recordDeleter;
     bool (*isInstance)(const Object*) = nullptr;  // Objects and interfaces
     void* (*cast)(Object*) = nullptr;             // Object → pointer to this type
+    std::uint32_t overriddenSteps = kStepNone;    // components: ComponentStep bits
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return !factory && !recordFactory; }

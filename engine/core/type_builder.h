@@ -10,6 +10,9 @@ class TypeBuilder;
 template <class T>
 struct TypeDescriber {
     static void Describe(TypeBuilder<T>& t);
+    // ComponentStep bits of the steps T (or a base below Component) overrides. A member of the
+    // describer because T befriends it, so overrides may be private.
+    static std::uint32_t OverriddenSteps();
 };
 
 namespace detail {
@@ -92,6 +95,15 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
+    // An authored numeric field whose value must lie in [range.min, range.max].
+    template <class C, class F>
+    TypeBuilder& Field(std::string name, F C::*member, FieldRange range) {
+        static_assert(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>, "a range needs a numeric field");
+        Field(std::move(name), member);
+        _info.fields.back().range = range;
+        return *this;
+    }
+
     // An authored field. C is T or one of its bases.
     template <class C, class F>
     TypeBuilder& Field(std::string name, F C::*member) {
@@ -107,7 +119,7 @@ public:
                             },
                             []() { return FieldTraits<F>::TypeName(); }},
                         [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); },
-                        &_info};
+                        &_info, std::nullopt};
         _info.fields.push_back(std::move(field));
         return *this;
     }
@@ -149,6 +161,16 @@ private:
     TypeInfo& _info;
 };
 
+template <class T>
+std::uint32_t TypeDescriber<T>::OverriddenSteps() {
+    // &T::Update names the class that declares the step: Component itself when nothing overrides it.
+    std::uint32_t steps = kStepNone;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) steps |= kStepFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) steps |= kStepUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) steps |= kStepLateUpdate;
+    return steps;
+}
+
 namespace detail {
 
 template <class T>
@@ -172,6 +194,7 @@ const TypeInfo& BuildType(const char* name) {
             info->recordDeleter = [](void* p) { delete static_cast<T*>(p); };
         }
     }
+    if constexpr (std::is_base_of_v<Component, T>) info->overriddenSteps = TypeDescriber<T>::OverriddenSteps();
     TypeBuilder<T> builder(*info);
     TypeDescriber<T>::Describe(builder);
     return *info;
