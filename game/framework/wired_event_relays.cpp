@@ -1,12 +1,11 @@
 #include "game/framework/wired_event_relays.h"
 
+#include "game/framework/invoke_delayed.h"
+
 namespace seaside {
 
-void PlayableWiredEvent::PlayDelayed(float delay) { StartRoutine(PlayAfter(delay)); }
-
-Routine PlayableWiredEvent::PlayAfter(float delay) {
-    co_await WaitForSeconds(delay);
-    Play();
+void PlayableWiredEvent::PlayDelayed(float delay) {
+    InvokeDelayedUnlessDestroyed(this, TweenCallback(this, &PlayableWiredEvent::Play), delay);
 }
 
 SEASIDE_REGISTER(CreateWiredEvent) { t.Field("Event", &CreateWiredEvent::Event); }

@@ -2,7 +2,6 @@
 // Relay components that raise a wired event at a fixed moment of their lifecycle, or on request.
 #include "engine/core/component.h"
 #include "engine/core/wired_event.h"
-#include "engine/time/routine.h"
 
 namespace seaside {
 
@@ -61,8 +60,9 @@ public:
     void OnDestroy() override { Event.Invoke(); }
 };
 
-// Raises Event on Play(), or after a delay in game time; the delayed call belongs to this component
-// and is dropped if it is destroyed (or its object deactivated) first.
+// Raises Event on Play(), or `delay` seconds of game time after PlayDelayed(delay). Only the
+// destruction of this component drops a delayed play: it is scheduled on an inactive object too,
+// and deactivating the object meanwhile neither drops nor delays it.
 class PlayableWiredEvent : public Component {
     SEASIDE_TYPE(PlayableWiredEvent, Component)
 
@@ -70,9 +70,6 @@ public:
     WiredEvent<> Event;
     void Play() { Event.Invoke(); }
     void PlayDelayed(float delay);
-
-private:
-    Routine PlayAfter(float delay);
 };
 
 }  // namespace seaside

@@ -1,6 +1,8 @@
 // Game events, listeners and the wired relays.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/time/time.h"
 #include "game/framework/game_event_listener.h"
 #include "game/framework/i_progress_events.h"
@@ -20,6 +22,19 @@ public:
 };
 
 SEASIDE_REGISTER(Recorder) { t.Method("Note", &Recorder::Note).Method("Value", &Recorder::Value); }
+
+// Destroys an object in its Update, so that the destruction is still pending later in that frame.
+class DestroyInUpdate : public Component {
+    SEASIDE_TYPE(DestroyInUpdate, Component)
+
+public:
+    GameObject* target = nullptr;
+    void Update() override {
+        if (target) Destroy(std::exchange(target, nullptr));
+    }
+};
+
+SEASIDE_REGISTER(DestroyInUpdate) {}
 
 namespace {
 
@@ -92,6 +107,60 @@ TEST_F(GameEventTest, PlayDelayedWaitsForGameTime) {
     Time::SetTimeScale(1);
     StepSeconds(0.6f);
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"played"});
+}
+
+TEST_F(GameEventTest, PlayDelayedIsDroppedOnlyByDestruction) {
+    struct Case {
+        const char* name;
+        bool activeWhenScheduled;
+        void (*meanwhile)(GameObject& object);  // after the first frame of the wait
+        bool played;
+    };
+    const Case cases[] = {
+        {"active throughout", true, [](GameObject&) {}, true},
+        {"deactivated for a moment", true,
+         [](GameObject& o) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         true},
+        {"inactive when the time is up", true, [](GameObject& o) { o.SetActive(false); }, true},
+        {"scheduled while inactive", false, [](GameObject&) {}, true},
+        {"parent deactivated for a moment", true,
+         [](GameObject& o) {
+             GameObject* parent = GameObject::Create("parent");
+             o.GetTransform().SetParent(&parent->GetTransform(), false);
+             parent->SetActive(false);
+             parent->SetActive(true);
+         },
+         true},
+        {"destroyed", true, [](GameObject& o) { Destroy(&o); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->calls.clear();
+        auto* go = GameObject::Create(c.name);
+        auto* playable = go->AddComponent<PlayableWiredEvent>();
+        playable->Event.AddCall(recorder, "Note", std::string("played"));
+        go->SetActive(c.activeWhenScheduled);
+        playable->PlayDelayed(0.5f);
+        Step();
+        c.meanwhile(*go);
+        StepSeconds(0.3f);
+        EXPECT_TRUE(recorder->calls.empty()) << "not before the delay";
+        StepSeconds(0.3f);
+        EXPECT_EQ(recorder->calls.size(), c.played ? 1u : 0u);
+    }
+}
+
+TEST_F(GameEventTest, PlayDelayedIsDroppedByADestructionStillPendingInTheFrameItIsDue) {
+    auto* go = GameObject::Create("p");
+    auto* playable = go->AddComponent<PlayableWiredEvent>();
+    playable->Event.AddCall(recorder, "Note", std::string("played"));
+    GameObject::Create("destroyer")->AddComponent<DestroyInUpdate>()->target = go;
+    playable->PlayDelayed(0.0f);
+    Step(3);
+    EXPECT_TRUE(recorder->calls.empty());
 }
 
 TEST_F(GameEventTest, ProgressListenerRelaysOnlyWhileEnabled) {

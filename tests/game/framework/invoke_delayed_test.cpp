@@ -89,5 +89,24 @@ TEST_F(InvokeDelayedTest, WithoutARunnableOwnerNothingStartsAndTheMisuseIsLogged
     EXPECT_EQ(calls, 0);
 }
 
+// The object lifecycle cases are those of PlayableWiredEvent (game_event_test.cpp), which uses it.
+TEST_F(InvokeDelayedTest, UnlessDestroyedOutlivesADeactivationAndNeedsAnOwner) {
+    InvokeDelayedUnlessDestroyed(owner, TweenCallback(SubscriptionKey::Of(this), [this] { ++calls; }), 0.2f);
+    object->SetActive(false);
+    StepSeconds(0.1f);
+    object->SetActive(true);
+    EXPECT_EQ(calls, 0) << "never within the call, nor before the delay";
+    StepSeconds(0.2f);
+    EXPECT_EQ(calls, 1);
+
+    LogCapture log;
+    EXPECT_FALSE(InvokeDelayedUnlessDestroyed(nullptr, TweenCallback(SubscriptionKey::Of(this), [this] { ++calls; }),
+                                              0.1f)
+                     .IsActive());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    StepSeconds(0.5f);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace seaside
