@@ -1,6 +1,7 @@
 #include "game/economy/xp_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/economy/unlockable_manager.h"
 #include "game/framework/velto_logger.h"
@@ -55,12 +56,11 @@ const LevelData& XPManager::GetNextLevelData() const {
 
 void XPManager::SetCurrentLevelIndex(int index) {
     _currentLevelIndex = index;
-    // The steps name `index`, not the current index: a wired level-up response that grants more
-    // experience levels up further inside this call.
     if (index < static_cast<int>(_levelUpEvents.size())) _levelUpEvents[index].OnLevelUp.Invoke();
     if (index < static_cast<int>(Levels().size())) UnlockAllObjects(Levels()[index].UnlockableIds);
     OnLevelChange.Raise();
-    SaveManager::Upload(_lastSavedLevelIndexDatabaseKey, index);
+    // The level reached, whatever ran above: a save must never fall behind the current level.
+    SaveManager::Upload(_lastSavedLevelIndexDatabaseKey, _currentLevelIndex);
 }
 
 void XPManager::InitializeCurrentLevelIndex(int index) {
@@ -91,14 +91,25 @@ void XPManager::OnDisable() {
 }
 
 void XPManager::HandleXpChanged(int /*amount*/) {
+    if (_levelingUp) {
+        // Granted by a level-up (its wired response, an unlock, a level listener): the running check
+        // reaches the levels it passes once the current level-up is complete, then reports it.
+        _xpChangedWhileLevelingUp = true;
+        return;
+    }
     CheckLevelUp();
     OnXpChange.Raise();
 }
 
 void XPManager::CheckLevelUp() {
-    // A loop rather than the recursion "level up, then check again": the same levels, in order.
+    if (_levelingUp) return;  // the running check sees the new balance at its next step
+    // A loop rather than the recursion "level up, then check again": the same levels, in order,
+    // each one complete (event, unlocks, OnLevelChange, save) before the next begins.
+    _levelingUp = true;
     while (!IsLastLevel() && Balance() >= GetNextLevelData().XpThreshold)
         SetCurrentLevelIndex(_currentLevelIndex + 1);
+    _levelingUp = false;
+    if (std::exchange(_xpChangedWhileLevelingUp, false)) OnXpChange.Raise();
 }
 
 void XPManager::LoadXpData() {

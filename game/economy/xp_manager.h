@@ -3,8 +3,10 @@
 // cumulative thresholds; when the balance reaches the next one the level rises (a large gain passes
 // several levels, each with its full level-up): the level's wired event fires, its unlockables
 // unlock, OnLevelChange is raised and the new index is saved at once under
-// "lastSavedXpLevelIndex". Reached levels are not replayed at load; only levels newly passed by a
-// restored balance level up then.
+// "lastSavedXpLevelIndex". Experience granted during a level-up (by its wired response, an unlock
+// or a listener) is levelled through after that level-up completes, so levels are reached one at a
+// time, in order, and the saved index is always the level reached. Reached levels are not replayed
+// at load; only levels newly passed by a restored balance level up then.
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ private:
     std::vector<LevelUpEventData> _levelUpEvents;
     int _currentLevelIndex = 0;
     Ref<Resource> _subscribedResource;  // the balance listened to while enabled
+    bool _levelingUp = false;                // CheckLevelUp is running
+    bool _xpChangedWhileLevelingUp = false;  // the balance changed inside a level-up
 };
 
 }  // namespace seaside

@@ -185,6 +185,31 @@ TEST_F(XpTest, LoadingLevelsUpOnlyThroughLevelsNotReachedBefore) {
     }
 }
 
+TEST_F(XpTest, ALevelUpResponseThatGrantsExperienceSavesTheLevelReachedAndIsNotReplayed) {
+    XPManager& manager = CreateXp(0, std::nullopt, /*withDisplay=*/false);
+    manager.LevelUpEvents()[1].OnLevelUp.AddListener(SubscriptionKey::Of(this, 20), [this] { Gain(200); });
+    std::vector<int> levelSeenAtChange;
+    manager.OnLevelChange.Subscribe(SubscriptionKey::Of(this, 21),
+                                    [&] { levelSeenAtChange.push_back(manager.CurrentLevelIndex()); });
+    Gain(100);
+
+    EXPECT_EQ(manager.CurrentLevelIndex(), 2);
+    EXPECT_EQ(InternalSaveHandler::Root()["lastSavedXpLevelIndex"], 2) << "the level reached is saved";
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"L2", "L3a", "L3b"})) << "each level completes before the next";
+    EXPECT_EQ(levelSeenAtChange, (std::vector<int>{1, 2}));
+    EXPECT_EQ(savedWhenLevelChanged, (std::vector<int>{-1, 1}));
+    EXPECT_EQ(xpChanges, 2) << "one per balance change, each after the level-ups it caused";
+
+    // The next launch starts from what was saved: no level is passed again.
+    Destroy(&manager.GetGameObject());
+    levelUps.clear();
+    unlocked.clear();
+    XPManager& relaunched = CreateXp(300, std::nullopt, /*withDisplay=*/false);
+    EXPECT_EQ(relaunched.CurrentLevelIndex(), 2);
+    EXPECT_TRUE(levelUps.empty());
+    EXPECT_TRUE(unlocked.empty());
+}
+
 TEST_F(XpTest, TheFillGrowsQuicklyAndShrinksSlowly) {
     CreateXp(0);
     Step();
