@@ -155,6 +155,45 @@ TEST_F(UnlockableObjectTest, AnObjectDestroyedBeforeTheUnlockIsNotCalled) {
     EXPECT_EQ(counts.runtime, 0);
 }
 
+// What quests and the attention camera see when an unlock propagates along a chain: the scene
+// objects follow in the order of the unlocks, cause first, and every state is final before any of
+// them runs. A quest waiting for B (it subscribes when it starts, after the scene loaded) runs after
+// B's object appeared; anything the objects' wired responses queue (camera targets, effects) is
+// queued A, B, C.
+TEST_F(UnlockableObjectTest, AChainUnlocksSceneObjectsCauseFirstBeforeTheQuestWaitingForIt) {
+    // Listed deepest first, so the database order is not what gives the order.
+    UnlockableManager& manager = CreateManager(
+        {Unlockable("C", false, {{"B"}}), Unlockable("B", false, {{"A"}}), Unlockable("A")});
+    std::vector<std::string> seen;
+    std::vector<UnlockableObject*> objects;
+    SceneManager::CreateScene("gameplay", [&](Scene&) {
+        for (const char* id : {"C", "A", "B"}) {
+            UnlockableObject& object = AddObject(id, id);
+            object.OnUnlocked_Runtime.AddListener(SubscriptionKey::Of(&seen, objects.size()), [&, id] {
+                bool allFinal = manager.IsObjectUnlocked("A") && manager.IsObjectUnlocked("B") &&
+                                manager.IsObjectUnlocked("C");
+                seen.push_back(std::string(id) + " shown" + (allFinal ? "" : " early"));
+            });
+            objects.push_back(&object);
+        }
+        GameObject::Create("loader")->AddComponent<SceneObjectsDataLoader>();
+        return true;
+    });
+    manager.SubscribeToUnlockEvent(
+        "B", UnlockableManager::Action(SubscriptionKey::Of(&seen), [&] {
+            const bool causesShown = Shown(*objects[1]) && Shown(*objects[2]);
+            seen.push_back(causesShown ? "quest for B completes" : "quest for B completes too early");
+        }));
+    manager.ObjectUnlocked.Subscribe(SubscriptionKey::Of(&seen, 99),
+                                     [&](const std::string& id) { seen.push_back("ObjectUnlocked " + id); });
+
+    manager.UnlockObject("A");  // as a paid unlock spot does
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"A shown", "B shown", "quest for B completes", "C shown",
+                                              "ObjectUnlocked A"}));
+    EXPECT_TRUE(Shown(*objects[0]));
+}
+
 class UnlockableLockObjectTest : public UnlockableObjectTest {
 protected:
     // A lock shown while "Reachable" is unlocked and "Bought" is not.
