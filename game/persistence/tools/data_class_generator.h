@@ -8,7 +8,8 @@
 //     "On" + Name + "Changed" (observable SetAttribute), a read accessor Name() (GetAttribute) and a
 //     write accessor SetName(value) (SetAttribute; private for Accessor::Private) that returns at once
 //     for an equal value, else stores it and raises the event;
-//   - other fields: a read accessor only (a mutable and a const overload).
+//   - other fields: a read accessor only (a mutable and a const overload). An array T[] of a schema
+//     is a std::vector<T> in the hand-written half, and the accessors are written with vector<T>.
 // Accessors are never saved: a record's JSON mapping lists its fields only.
 //
 // Layout of the text: the include lines (the headers of the fields' types and of their template
@@ -39,17 +40,25 @@ public:
     // "" stays "", one character is upper-cased whole, otherwise the first character is upper-cased.
     static std::string ToPascalCase(const std::string& name);
     // Arrays: element text + "[]"; templates: name without arity + "<" + arguments joined by ", " + ">";
-    // other types: their AliasKeyword.
-    static std::string CleanTypeName(const TypeDescriptor& type) { return TypeText(type, {}, false); }
+    // other types: their AliasKeyword. This is the type's name; the generated C++ writes an array
+    // T[] as vector<T> (see CppTypeText), the field's type in the hand-written half.
+    static std::string CleanTypeName(const TypeDescriptor& type) {
+        return TypeText(type, {}, false, Spelling::Name);
+    }
+    // The type as the generated C++ writes it: CleanTypeName with every array as vector<element>.
+    static std::string CppTypeText(const TypeDescriptor& type) { return TypeText(type, {}, false, Spelling::Cpp); }
     // Class name of the accessor half: "ResourceData" → "ResourceDataAccessors".
     static std::string AccessorClassName(const RecordType& type) { return type.name + "Accessors"; }
 
 private:
     using Names = std::set<std::string>;
+    // Name: arrays as T[] (the type's name); Cpp: arrays as vector<T>, valid in a declaration.
+    enum class Spelling { Name, Cpp };
 
     // Type text as written in the class. A name that an accessor of the class also uses would be
     // taken for that accessor inside the class, so such a type is written with its namespace.
-    static std::string TypeText(const TypeDescriptor& type, const Names& accessorNames, bool alias);
+    static std::string TypeText(const TypeDescriptor& type, const Names& accessorNames, bool alias,
+                                Spelling spelling);
     static std::string SimpleText(const TypeDescriptor& type, const std::string& text,
                                   const Names& accessorNames);
     static void CollectHeaders(const TypeDescriptor& type, std::vector<std::string>& headers);
@@ -82,8 +91,12 @@ inline std::string DataClassGenerator::SimpleText(const TypeDescriptor& type, co
 }
 
 inline std::string DataClassGenerator::TypeText(const TypeDescriptor& type, const Names& accessorNames,
-                                                bool alias) {
-    if (type.IsArray()) return TypeText(*type.elementType, accessorNames, false) + "[]";
+                                                bool alias, Spelling spelling) {
+    if (type.IsArray()) {
+        const std::string element = TypeText(*type.elementType, accessorNames, false, spelling);
+        // RecordAccessors declares vector; a record may name an accessor "vector" only at its peril.
+        return spelling == Spelling::Cpp ? "vector<" + element + ">" : element + "[]";
+    }
     if (!type.IsGenericType() || alias) {
         const std::string text = ClassGenerationExtensions::AliasKeyword(type);
         return SimpleText(type, text, accessorNames);
@@ -91,16 +104,20 @@ inline std::string DataClassGenerator::TypeText(const TypeDescriptor& type, cons
     std::string text = SimpleText(type, GetNameWithoutGenericArity(type), accessorNames) + "<";
     for (std::size_t i = 0; i < type.genericArguments.size(); ++i) {
         if (i > 0) text += ", ";
-        text += TypeText(type.genericArguments[i], accessorNames, false);
+        text += TypeText(type.genericArguments[i], accessorNames, false, spelling);
     }
     return text + ">";
 }
 
 inline void DataClassGenerator::CollectHeaders(const TypeDescriptor& type,
                                                std::vector<std::string>& headers) {
+    if (type.IsArray()) {  // a vector in C++: its header, then the element's
+        headers.push_back("<vector>");
+        CollectHeaders(*type.elementType, headers);
+        return;
+    }
     headers.push_back(type.header);
     for (const TypeDescriptor& argument : type.genericArguments) CollectHeaders(argument, headers);
-    if (type.IsArray()) CollectHeaders(*type.elementType, headers);
 }
 
 inline std::string DataClassGenerator::IncludeLine(const std::string& header) {
@@ -120,7 +137,7 @@ inline std::string DataClassGenerator::Member::Text() const {
 inline void DataClassGenerator::AddValueFieldMembers(const FieldDescriptor& field, const Names& accessorNames,
                                                      std::vector<Member>& out) {
     const std::string name = ToPascalCase(field.name);
-    const std::string typeText = TypeText(field.type, accessorNames, true);
+    const std::string typeText = TypeText(field.type, accessorNames, true, Spelling::Cpp);
     const bool observable = field.set && field.set->Observable();
     const std::string event = "On" + name + "Changed";
     if (observable) out.push_back({{"    Event<" + typeText + "> " + event + ";"}});
@@ -151,7 +168,7 @@ inline void DataClassGenerator::AddReferenceFieldMembers(const FieldDescriptor& 
                                                          std::vector<Member>& out) {
     if (!field.get) return;  // a SetAttribute adds nothing to a reference field
     const std::string name = ToPascalCase(field.name);
-    const std::string typeText = TypeText(field.type, accessorNames, false);
+    const std::string typeText = TypeText(field.type, accessorNames, false, Spelling::Cpp);
     out.push_back({{"    " + typeText + "& " + name + "() {",
                     "        return static_cast<Record&>(*this)." + field.name + ";", "    }",
                     "    const " + typeText + "& " + name + "() const {",

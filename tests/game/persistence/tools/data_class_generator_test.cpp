@@ -112,6 +112,19 @@ TEST_F(DataClassGeneratorTest, AMapFieldWithBothMarksGetsOnlyAReadAccessorWithIt
                        "    }\r\n"));
 }
 
+TEST_F(DataClassGeneratorTest, AnArrayFieldIsWrittenAsTheVectorThatHoldsIt) {
+    const RecordType record{"Sample", {Field("wallets", "Wallet[]", true)}};
+    EXPECT_EQ(DataClassGenerator::GenerateClass(record),
+              Expected("#include <vector>\n"
+                       "#include \"game/economy/wallet.h\"\n",
+                       "    vector<Wallet>& Wallets() {\r\n"
+                       "        return static_cast<Record&>(*this).wallets;\r\n"
+                       "    }\r\n"
+                       "    const vector<Wallet>& Wallets() const {\r\n"
+                       "        return static_cast<const Record&>(*this).wallets;\r\n"
+                       "    }\r\n"));
+}
+
 TEST_F(DataClassGeneratorTest, UnmarkedPublicStaticAndSetOnlyReferenceFieldsAreLeftOut) {
     FieldDescriptor counter = Field("counter", "int", true);
     counter.isStatic = true;
@@ -169,6 +182,23 @@ TEST_F(DataClassGeneratorTest, CleanTypeNameCoversArraysTemplatesAndAliases) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataClassGenerator::CleanTypeName(Type(c.type, catalogue)), c.text) << c.type;
+}
+
+TEST_F(DataClassGeneratorTest, CppTypeTextWritesEveryArrayAsAVector) {
+    struct Case {
+        const char* type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"int", "int"},
+        {"int[]", "vector<int>"},
+        {"int[][]", "vector<vector<int>>"},
+        {"std::vector<int>[]", "vector<vector<int>>"},
+        {"OrderedMap<std::string[]>", "OrderedMap<vector<string>>"},
+        {"std::map<std::string, Wallet[]>[]", "vector<map<string, vector<Wallet>>>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataClassGenerator::CppTypeText(Type(c.type, catalogue)), c.text) << c.type;
 }
 
 TEST(DataClassGeneratorNames, PascalCaseAndGenericArity) {
