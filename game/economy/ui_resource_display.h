@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/resource.h"
+#include "game/framework/number_formatter.h"
 
 namespace seaside {
 
@@ -28,7 +29,7 @@ private:
     Ref<Resource> _resource;
     Ref<Image> _iconImage;
     Ref<Text> _amountText;
-    std::string _numberFormat = "#.##";  // the fraction of abbreviated amounts
+    NumberPattern _numberFormat{"#.##"};  // the fraction of abbreviated amounts
     float _force = 0.2f;                 // punch of the scale on each change
     float _duration = 0.1f;              // seconds
     Tween _scaleTween;                   // built at the first frame, paused, never auto-killed
