@@ -35,10 +35,11 @@ void Animator::SetSpeed(float speed) {
 
 bool Animator::Ready() const {
     const AnimatorController* controller = _controller.Get();
-    return controller && controller->Id() == _startedWith;
+    if (controller && controller->Id() != _startedWith) Restart();
+    return controller != nullptr;
 }
 
-void Animator::Restart() {
+void Animator::Restart() const {
     AnimatorController* controller = _controller.Get();
     _values.clear();
     _layers.clear();
@@ -155,6 +156,10 @@ bool Animator::HasParameter(std::string_view name) const {
 
 // --- layers and states ---------------------------------------------------------------------------
 
+int Animator::LayerCount() const {
+    return Ready() ? static_cast<int>(_layers.size()) : 0;
+}
+
 int Animator::GetLayerIndex(std::string_view name) const {
     if (!Ready()) return -1;
     const auto& layers = _controller->Layers();
@@ -223,7 +228,7 @@ const std::string& Animator::CurrentStateName(int layer) const {
     return _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)].name;
 }
 
-void Animator::Enter(int layer, int state, float normalizedTime) {
+void Animator::Enter(int layer, int state, float normalizedTime) const {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     run.state = state;
     run.time = std::max(normalizedTime, 0.0f);
@@ -289,8 +294,7 @@ bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& 
 }
 
 void Animator::Step(float deltaTime) {
-    if (_controller.Get() == nullptr) return;
-    if (!Ready()) Restart();  // the controller was changed through its field
+    if (!Ready()) return;
     const auto& layers = _controller->Layers();
     for (int l = 0; l < LayerCount(); ++l) {
         if (_layers[static_cast<std::size_t>(l)].state < 0) continue;
@@ -331,7 +335,7 @@ void Animator::Dispatch() {
 // --- lifecycle -----------------------------------------------------------------------------------
 
 void Animator::Awake() {
-    Restart();
+    Ready();  // starts the state machine, unless a call before waking already did
 }
 void Animator::OnEnable() {
     AnimationSystem::Get().Add(*this);

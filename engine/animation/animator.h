@@ -60,7 +60,7 @@ public:
     void ResetTrigger(int id);
     bool HasParameter(std::string_view name) const;
 
-    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    int LayerCount() const;
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);  // clamped to 0 … 1
@@ -97,14 +97,15 @@ private:
         const std::string* state;
     };
 
-    void Restart();
+    void Restart() const;
+    // The run-time state belongs to the current controller (started on first use); false without one.
     bool Ready() const;
     // The parameter's index if it exists with that type, else -1 (logged).
     int Resolve(int index, const std::string* name, int id, AnimatorParameterType type) const;
     int ResolveName(const std::string& name, AnimatorParameterType type) const;
     int ResolveId(int id, AnimatorParameterType type) const;
     void SetValue(int index, Value value);
-    void Enter(int layer, int state, float normalizedTime);
+    void Enter(int layer, int state, float normalizedTime) const;
     void Advance(int layer, float deltaTime);
     bool Holds(const AnimatorTransition& transition, float time) const;
     bool TryTransitions(int layer, const std::vector<AnimatorTransition>& transitions, bool fromAnyState);
@@ -113,10 +114,12 @@ private:
     Ref<AnimatorController> _controller;
     float _speed = 1;
 
-    ObjectId _startedWith;  // the controller the run-time state belongs to
-    std::vector<Value> _values;
-    std::vector<LayerRun> _layers;
-    std::vector<PendingEvent> _pending;  // events passed in this step, called after it
+    // Run-time state, started from the controller on first use (also by a query on an object that
+    // has not woken yet) and again whenever the controller changes.
+    mutable ObjectId _startedWith;  // the controller the run-time state belongs to
+    mutable std::vector<Value> _values;
+    mutable std::vector<LayerRun> _layers;
+    mutable std::vector<PendingEvent> _pending;  // events passed in this step, called after it
 };
 
 }  // namespace seaside

@@ -191,6 +191,23 @@ TEST_F(AnimatorTest, ControllerSetAtRunTimeStartsAfresh) {
     EXPECT_EQ(animator->GetInteger("Mood"), 1);
 }
 
+TEST_F(AnimatorTest, AnimatorOnAnObjectNotYetAwakeAnswersFromItsController) {
+    GameObject* sleeper = GameObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    auto* dormant = sleeper->AddComponent<Animator>();
+    ASSERT_TRUE(Registry::SetField(*dormant, "_controller", Ref<AnimatorController>(controller)));
+    LogCapture log;
+    dormant->SetBool("Carrying", true);
+    EXPECT_TRUE(dormant->GetBool("Carrying"));
+    EXPECT_EQ(dormant->CurrentStateName(), "Idle");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    StepSeconds(1.0f);  // inactive: it does not step
+    EXPECT_EQ(dormant->CurrentStateName(1), "Swing");
+    sleeper->SetActive(true);  // waking keeps what was set before
+    Step();
+    EXPECT_EQ(dormant->CurrentStateName(1), "Hold");
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorDoesNotStepAndKeepsItsState) {
     animator->SetFloat("Speed", 1.0f);
     animator->Play("Walk", 0, 0.5f);
