@@ -54,6 +54,7 @@ Vector3 RandomPoint() {
 
 void BM_CrowdFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool avoid = state.range(1) != 0;
     BuildLevel();
     Random::InitState(7);
     std::vector<NavMeshAgent*> agents;
@@ -61,6 +62,7 @@ void BM_CrowdFrame(benchmark::State& state) {
         GameObject* walker = GameObject::Create("Walker");
         walker->GetTransform().SetPosition(RandomPoint());
         agents.push_back(walker->AddComponent<NavMeshAgent>());
+        agents.back()->SetAvoidsOthers(avoid);
         agents.back()->SetDestination(RandomPoint());
     }
     NavigationWorld& world = NavigationWorld::Get();
@@ -77,7 +79,8 @@ void BM_CrowdFrame(benchmark::State& state) {
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Application::Reset();
 }
-BENCHMARK(BM_CrowdFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+// Second argument: 1 when the agents also steer around each other ahead of time.
+BENCHMARK(BM_CrowdFrame)->Args({200, 0})->Args({200, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_BuildLevelNavMesh(benchmark::State& state) {
     NavMeshSurface* surface = BuildLevel();

@@ -137,6 +137,35 @@ TEST_F(NavigationTest, EnablingAndDisablingAddsAndRemovesTheCrowdAgent) {
     EXPECT_LT(Position(c).z, 4.0f);
 }
 
+TEST_F(NavigationTest, FullCrowdRefusesAnAgentUntilThereIsRoom) {
+    Ground({0, 0, 0}, {20, 1, 20});
+    Surface();
+    NavigationWorld::Get().SetAgentCapacity(2);
+    NavMeshAgent* a = Agent({-2, 0, 0}, "A");
+    Agent({2, 0, 0}, "B");
+    LogCapture log;
+    NavMeshAgent* c = Agent({0, 0, 2}, "C");
+    EXPECT_FALSE(c->IsOnNavMesh());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The agent \"C\" cannot join the crowd: it is full (2 agents)"));
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+    EXPECT_TRUE(c->IsOnNavMesh());
+    EXPECT_EQ(NavigationWorld::Get().AgentsInCrowd(), 2);
+}
+
+TEST_F(NavigationTest, SamplePositionFindsTheNearestPointWithinADistance) {
+    Ground({0, 0, 0}, {10, 1, 10});
+    Surface();
+    Vector3 nearest;
+    ASSERT_TRUE(NavigationWorld::Get().SamplePosition({2, 1, 3}, 2.0f, nearest));
+    EXPECT_NEAR(nearest.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(nearest.z, 3.0f, 1e-4f);
+    EXPECT_FALSE(NavigationWorld::Get().SamplePosition({20, 0, 0}, 2.0f, nearest));
+    EXPECT_TRUE(NavigationWorld::Get().SamplePosition({20, 0, 0}, -1.0f, nearest));
+    EXPECT_NEAR(nearest.x, 5.0f - NavMeshBuildSettings{}.agentRadius, 0.4f);
+}
+
 TEST_F(NavigationTest, RebuildOnRequestOpensNewGroundAndKeepsAgentsWalking) {
     Ground({-6, 0, 0}, {10, 1, 10}, "West");
     Ground({6, 0, 0}, {10, 1, 10}, "East");
