@@ -101,8 +101,8 @@ void BM_AnimatorsStep(benchmark::State& state) {
         system.Update(Frame);
     }
     SEASIDE_COUNT_ALLOCS_END(state);
-    state.counters["per_animator"] =
-        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_animator"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Application::Reset();
 }
 BENCHMARK(BM_AnimatorsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -75,8 +75,8 @@ void BM_CrowdFrame(benchmark::State& state) {
         world.Update(Frame);
     }
     SEASIDE_COUNT_ALLOCS_END(state);
-    state.counters["per_agent"] =
-        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_agent"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Application::Reset();
 }
 // Second argument: 1 when the agents also steer around each other ahead of time.

@@ -11,7 +11,8 @@ namespace seaside {
 AnimationSystem& AnimationSystem::Get() {
     static AnimationSystem* system = [] {
         auto* s = new AnimationSystem();  // lives as long as the frame hooks that call it
-        Application::AddPhaseHook(FramePhase::Animation, [] { AnimationSystem::Get().Update(Time::DeltaTime()); });
+        Application::AddPhaseHook(FramePhase::Animation,
+                                  [] { AnimationSystem::Get().Update(Time::DeltaTime()); });
         Application::AddPhaseHook(FramePhase::Reset, [] {
             AnimationSystem& self = AnimationSystem::Get();
             self._animators.clear();
@@ -23,7 +24,8 @@ AnimationSystem& AnimationSystem::Get() {
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.push_back(&animator);
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end())
+        _animators.push_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
@@ -47,7 +49,8 @@ void AnimationSystem::Update(float deltaTime) {
 }
 
 std::size_t AnimationSystem::Count() const {
-    return static_cast<std::size_t>(std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
+    return static_cast<std::size_t>(
+        std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
 }
 
 void AnimationSystem::Compact() {

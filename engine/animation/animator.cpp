@@ -46,9 +46,11 @@ void Animator::Restart() const {
     _startedWith = {};
     if (!controller) return;
     if (!controller->IsPrepared())
-        for (const std::string& problem : controller->Prepare()) Log::Error("AnimatorController: " + problem, controller);
+        for (const std::string& problem : controller->Prepare())
+            Log::Error("AnimatorController: " + problem, controller);
     _startedWith = controller->Id();
-    for (const AnimatorParameter& p : controller->Parameters()) _values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorParameter& p : controller->Parameters())
+        _values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     const auto& layers = controller->Layers();
     _layers.resize(layers.size());
     std::size_t events = 0;
@@ -75,8 +77,8 @@ int Animator::Resolve(int index, const std::string* name, int id, AnimatorParame
     }
     const AnimatorParameter& p = _controller->Parameters()[static_cast<std::size_t>(index)];
     if (p.type != type) {
-        Log::Warning("The parameter \"" + p.name + "\" of the animator of \"" + GetGameObject().Name() + "\" is a " +
-                         TypeName(p.type) + ", not a " + TypeName(type),
+        Log::Warning("The parameter \"" + p.name + "\" of the animator of \"" + GetGameObject().Name() +
+                         "\" is a " + TypeName(p.type) + ", not a " + TypeName(type),
                      this);
         return -1;
     }
@@ -175,7 +177,8 @@ float Animator::GetLayerWeight(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer < 0 || layer >= LayerCount()) {
-        Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no layer " + std::to_string(layer), this);
+        Log::Warning(
+            "The animator of \"" + GetGameObject().Name() + "\" has no layer " + std::to_string(layer), this);
         return;
     }
     if (layer == 0) return;  // the first layer always plays in full
@@ -187,14 +190,16 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no controller", this);
         return;
     }
-    for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? LayerCount() : std::min(layer + 1, LayerCount())); ++l) {
+    for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? LayerCount() : std::min(layer + 1, LayerCount()));
+         ++l) {
         const int state = _controller->FindState(l, stateName);
         if (state >= 0) {
             Enter(l, state, normalizedTime);
             return;
         }
     }
-    Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no state \"" + stateName + "\"", this);
+    Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no state \"" + stateName + "\"",
+                 this);
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
@@ -202,14 +207,16 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no controller", this);
         return;
     }
-    for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? LayerCount() : std::min(layer + 1, LayerCount())); ++l) {
+    for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? LayerCount() : std::min(layer + 1, LayerCount()));
+         ++l) {
         const int state = _controller->FindState(l, stateHash);
         if (state >= 0) {
             Enter(l, state, normalizedTime);
             return;
         }
     }
-    Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no state with id " + std::to_string(stateHash),
+    Log::Warning("The animator of \"" + GetGameObject().Name() + "\" has no state with id " +
+                     std::to_string(stateHash),
                  this);
 }
 
@@ -217,7 +224,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!Ready() || layer < 0 || layer >= LayerCount()) return {};
     const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     if (run.state < 0) return {};
-    const AnimatorState& s = _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
+    const AnimatorState& s =
+        _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
     return {s.hash, run.time, s.length, s.loop};
 }
 
@@ -225,7 +233,9 @@ const std::string& Animator::CurrentStateName(int layer) const {
     if (!Ready() || layer < 0 || layer >= LayerCount()) return NoState;
     const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     if (run.state < 0) return NoState;
-    return _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)].name;
+    return _controller->Layers()[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(run.state)]
+        .name;
 }
 
 void Animator::Enter(int layer, int state, float normalizedTime) const {
@@ -238,7 +248,8 @@ void Animator::Enter(int layer, int state, float normalizedTime) const {
 
 void Animator::Advance(int layer, float deltaTime) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
+    const AnimatorState& s =
+        _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
     const float from = run.time;
     float to = from + deltaTime * _speed * s.speed / s.length;
     if (!s.loop && from >= 1.0f) return;  // a finished state holds its last moment
@@ -263,29 +274,44 @@ bool Animator::Holds(const AnimatorTransition& t, float time) const {
     for (const AnimatorCondition& c : t.conditions) {
         if (c.parameterIndex < 0) return false;
         const Value& v = _values[static_cast<std::size_t>(c.parameterIndex)];
-        const AnimatorParameterType type = _controller->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type;
+        const AnimatorParameterType type =
+            _controller->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type;
         const float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v.i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
     return true;
 }
 
-bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& transitions, bool fromAnyState) {
+bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& transitions,
+                              bool fromAnyState) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     for (const AnimatorTransition& t : transitions) {
         if (fromAnyState && t.toIndex == run.state) continue;  // would restart the state every frame
         if (!Holds(t, run.time)) continue;
         for (const AnimatorCondition& c : t.conditions)
-            if (_controller->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger)
+            if (_controller->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type ==
+                AnimatorParameterType::Trigger)
                 _values[static_cast<std::size_t>(c.parameterIndex)].b = false;
         Enter(layer, t.toIndex, 0);
         return true;
@@ -301,7 +327,9 @@ void Animator::Step(float deltaTime) {
         Advance(l, deltaTime);
         const AnimatorLayer& layer = layers[static_cast<std::size_t>(l)];
         if (!TryTransitions(l, layer.anyStateTransitions, true))
-            TryTransitions(l, layer.states[static_cast<std::size_t>(_layers[static_cast<std::size_t>(l)].state)].transitions,
+            TryTransitions(l,
+                           layer.states[static_cast<std::size_t>(_layers[static_cast<std::size_t>(l)].state)]
+                               .transitions,
                            false);
     }
     if (!_pending.empty()) Dispatch();
@@ -325,8 +353,8 @@ void Animator::Dispatch() {
             if (!self) break;
         }
         if (!received)
-            Log::Warning("The animation event \"" + method + "\" of the state \"" + *_pending[i].state + "\" on \"" +
-                             GetGameObject().Name() + "\" has no receiver",
+            Log::Warning("The animation event \"" + method + "\" of the state \"" + *_pending[i].state +
+                             "\" on \"" + GetGameObject().Name() + "\" has no receiver",
                          this);
     }
     _pending.clear();

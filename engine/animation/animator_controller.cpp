@@ -88,11 +88,14 @@ std::vector<std::string> AnimatorController::Prepare() {
         AnimatorParameter& p = _parameters[i];
         const std::string pointer = "/_parameters/" + std::to_string(i) + "/name";
         p.hash = HashAnimatorName(p.name);
-        if (p.name.empty()) at("a parameter needs a name", pointer);
-        else if (FindParameter(p.name) != static_cast<int>(i)) at("parameter \"" + p.name + "\" is declared twice", pointer);
+        if (p.name.empty())
+            at("a parameter needs a name", pointer);
+        else if (FindParameter(p.name) != static_cast<int>(i))
+            at("parameter \"" + p.name + "\" is declared twice", pointer);
     }
 
-    auto prepareTransitions = [&](std::vector<AnimatorTransition>& transitions, int layer, const std::string& base) {
+    auto prepareTransitions = [&](std::vector<AnimatorTransition>& transitions, int layer,
+                                  const std::string& base) {
         for (std::size_t t = 0; t < transitions.size(); ++t) {
             AnimatorTransition& tr = transitions[t];
             const std::string pointer = base + "/" + std::to_string(t);
@@ -103,13 +106,15 @@ std::vector<std::string> AnimatorController::Prepare() {
                 const std::string condPointer = pointer + "/conditions/" + std::to_string(c);
                 cond.parameterIndex = FindParameter(cond.parameter);
                 if (cond.parameterIndex < 0) {
-                    at("the controller has no parameter \"" + cond.parameter + "\"", condPointer + "/parameter");
+                    at("the controller has no parameter \"" + cond.parameter + "\"",
+                       condPointer + "/parameter");
                     continue;
                 }
-                const AnimatorParameterType type = _parameters[static_cast<std::size_t>(cond.parameterIndex)].type;
+                const AnimatorParameterType type =
+                    _parameters[static_cast<std::size_t>(cond.parameterIndex)].type;
                 if (!ModeFits(cond.mode, type)) {
-                    at(std::string("the condition ") + ModeName(cond.mode) + " does not apply to the " + TypeName(type) +
-                           " parameter \"" + cond.parameter + "\"",
+                    at(std::string("the condition ") + ModeName(cond.mode) + " does not apply to the " +
+                           TypeName(type) + " parameter \"" + cond.parameter + "\"",
                        condPointer + "/mode");
                     cond.parameterIndex = -1;
                 }
@@ -127,13 +132,15 @@ std::vector<std::string> AnimatorController::Prepare() {
             AnimatorState& state = layer.states[s];
             const std::string sp = base + "/states/" + std::to_string(s);
             state.hash = HashAnimatorName(state.name);
-            if (FindState(li, state.name) != static_cast<int>(s)) at("state \"" + state.name + "\" is declared twice", sp + "/name");
+            if (FindState(li, state.name) != static_cast<int>(s))
+                at("state \"" + state.name + "\" is declared twice", sp + "/name");
             if (!(state.length > 0)) at("a state's length must be positive", sp + "/length");
             if (!(state.speed >= 0)) at("a state's speed must not be negative", sp + "/speed");
             for (std::size_t e = 0; e < state.events.size(); ++e) {
                 const AnimationEvent& ev = state.events[e];
                 const std::string ep = sp + "/events/" + std::to_string(e);
-                if (!(ev.time >= 0 && ev.time <= 1)) at("an event's normalised time must lie in 0 … 1", ep + "/time");
+                if (!(ev.time >= 0 && ev.time <= 1))
+                    at("an event's normalised time must lie in 0 … 1", ep + "/time");
                 if (ev.method.empty()) at("an event needs a method name", ep + "/method");
             }
             prepareTransitions(state.transitions, li, sp + "/transitions");

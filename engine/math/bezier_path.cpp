@@ -55,9 +55,11 @@ void BezierPath::Sample() {
         const Vector3 c1 = b - TangentAt(_points, i + 1) * (span / 3.0f);
         // The control polygon is never shorter than the curve: enough samples for the spacing.
         const float polygon = Math::Distance(a, c0) + Math::Distance(c0, c1) + Math::Distance(c1, b);
-        const int samples = std::clamp(static_cast<int>(std::ceil(polygon / spacing)), 1, MaxSamplesPerSegment);
+        const int samples =
+            std::clamp(static_cast<int>(std::ceil(polygon / spacing)), 1, MaxSamplesPerSegment);
         for (int s = 1; s <= samples; ++s) {
-            const Vector3 v = s == samples ? b : Cubic(a, c0, c1, b, static_cast<float>(s) / static_cast<float>(samples));
+            const Vector3 v =
+                s == samples ? b : Cubic(a, c0, c1, b, static_cast<float>(s) / static_cast<float>(samples));
             const float step = Math::Distance(_vertices.back(), v);
             if (step <= 0.0f) continue;  // repeated points add no length
             _distances.push_back(_distances.back() + step);
@@ -114,7 +116,8 @@ Vector3 BezierPath::GetClosestPointOnPath(const Vector3& position) const {
 }
 
 void BezierPath::OnLoaded() {
-    if (_points.size() < 2) Log::Error(ContentPath() + ": a path needs at least two points at /_points", this);
+    if (_points.size() < 2)
+        Log::Error(ContentPath() + ": a path needs at least two points at /_points", this);
     Sample();
 }
 

@@ -53,15 +53,16 @@ rcConfig MakeConfig(const NavMeshSources& sources, const NavMeshBuildSettings& s
     return cfg;
 }
 
-void MarkObstacles(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cfg, rcCompactHeightfield& chf) {
+void MarkObstacles(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cfg,
+                   rcCompactHeightfield& chf) {
     std::vector<float> verts;
     for (const NavMeshSources::Obstacle& o : sources.obstacles) {
         verts.clear();
         for (const Vector2& p : o.footprint) verts.insert(verts.end(), {p.x, o.minY, p.y});
         // Ground just below the bottom counts as covered: the box stands on it.
         const float bottom = o.minY - static_cast<float>(cfg.walkableClimb) * cfg.ch;
-        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), bottom, o.maxY, RC_NULL_AREA,
-                             chf);
+        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), bottom, o.maxY,
+                             RC_NULL_AREA, chf);
     }
 }
 
@@ -71,14 +72,16 @@ void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);
 }
 
-NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSettings& settings, std::string& error) {
+NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSettings& settings,
+                        std::string& error) {
     if (sources.Empty()) {
         error = "nothing walkable";
         return nullptr;
     }
     if (!(settings.cellSize > 0) || !(settings.cellHeight > 0) || !(settings.agentRadius >= 0) ||
         !(settings.agentHeight > 0) || !(settings.agentMaxClimb >= 0)) {
-        error = "the cell size, cell height and agent height must be positive, the radius and climb not negative";
+        error =
+            "the cell size, cell height and agent height must be positive, the radius and climb not negative";
         return nullptr;
     }
     rcContext ctx(false);
@@ -87,15 +90,16 @@ NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSetting
     const int ntris = static_cast<int>(sources.triangles.size() / 3);
 
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "the height field could not be made";
         return nullptr;
     }
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, sources.vertices.data(), nverts, sources.triangles.data(),
-                            ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, sources.vertices.data(), nverts, sources.triangles.data(), areas.data(), ntris,
-                              *solid, cfg.walkableClimb)) {
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, sources.vertices.data(), nverts,
+                            sources.triangles.data(), ntris, areas.data());
+    if (!rcRasterizeTriangles(&ctx, sources.vertices.data(), nverts, sources.triangles.data(), areas.data(),
+                              ntris, *solid, cfg.walkableClimb)) {
         error = "the walkable triangles could not be rasterised";
         return nullptr;
     }

@@ -39,7 +39,8 @@ void NavMeshSources::Clear() {
     obstacles.clear();
 }
 
-void NavMeshSources::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward) {
+void NavMeshSources::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
+                                 const Vector3& outward) {
     const int first = static_cast<int>(vertices.size() / 3);
     for (const Vector3* v : {&a, &b, &c}) vertices.insert(vertices.end(), {v->x, v->y, v->z});
     // The builder walks on the side where cross(b - a, c - a) points: turn it to the outward side.
@@ -52,7 +53,8 @@ void NavMeshSources::AddTriangle(const Vector3& a, const Vector3& b, const Vecto
 void NavMeshSources::AddBox(const Vector3 (&c)[8]) {
     // The faces by corner index; only those facing up can be walked on (the slope decides), the
     // others still take their space.
-    static constexpr int Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    static constexpr int Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     Vector3 centre{0, 0, 0};
     for (const Vector3& p : c) centre += p * 0.125f;
     for (const auto& f : Faces) {

@@ -22,7 +22,8 @@ struct NavMeshSources {
     bool Empty() const { return triangles.empty(); }
     void Clear();
     // A triangle walkable on the side that outward points to (if its slope allows).
-    void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward = {0, 1, 0});
+    void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
+                     const Vector3& outward = {0, 1, 0});
     // The six faces of a box given by its eight corners (see BoxCorners).
     void AddBox(const Vector3 (&corners)[8]);
     void AddObstacle(const Vector3 (&corners)[8]);

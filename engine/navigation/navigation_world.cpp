@@ -32,22 +32,20 @@ struct QueryFree {
 };
 
 bool IsPending(unsigned char targetState) {
-    return targetState == DT_CROWDAGENT_TARGET_REQUESTING || targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    return targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
-
-float Distance(const float* a, const float* b) {
-    return dtVdist(a, b);
 }
 
 // Along the agent's next corners, then straight on to the end of its corridor.
 float PathDistance(const dtCrowdAgent& ag) {
     const float* end = ag.corridor.getTarget();
-    if (ag.ncorners == 0) return Distance(ag.npos, end);
-    float total = Distance(ag.npos, &ag.cornerVerts[0]);
-    for (int i = 1; i < ag.ncorners; ++i) total += Distance(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
+    if (ag.ncorners == 0) return dtVdist(ag.npos, end);
+    float total = dtVdist(ag.npos, &ag.cornerVerts[0]);
+    for (int i = 1; i < ag.ncorners; ++i)
+        total += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
     const float* last = &ag.cornerVerts[(ag.ncorners - 1) * 3];
-    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) total += Distance(last, end);
+    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) total += dtVdist(last, end);
     return total;
 }
 
@@ -82,16 +80,20 @@ struct NavigationWorld::Detour {
         const float tries[2][3] = {{near, std::max(near, height), near}, {far.x, far.y, far.z}};
         for (const auto& extents : tries) {
             ref = 0;
-            if (dtStatusSucceed(query->findNearestPoly(start, extents, &filter, &ref, out)) && ref) return true;
+            if (dtStatusSucceed(query->findNearestPoly(start, extents, &filter, &ref, out)) && ref)
+                return true;
         }
         return false;
     }
 
-    // Narrows a target to the nearest point that can be reached from the start polygon.
+    // Narrows a target to the nearest point that can be reached from the start polygon. A search cut
+    // short (too long a path for the buffers) leaves the target to the crowd.
     void Reachable(dtPolyRef startRef, const float* startPos, dtPolyRef& targetRef, float* target) {
         int count = 0;
-        if (dtStatusFailed(query->findPath(startRef, targetRef, startPos, target, &filter, path, &count, MaxPath)) ||
-            count == 0 || path[count - 1] == targetRef)
+        const dtStatus status =
+            query->findPath(startRef, targetRef, startPos, target, &filter, path, &count, MaxPath);
+        if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ||
+            dtStatusDetail(status, DT_OUT_OF_NODES) || count == 0 || path[count - 1] == targetRef)
             return;
         float closest[3];
         if (dtStatusFailed(query->closestPointOnPoly(path[count - 1], target, closest, nullptr))) return;
@@ -103,7 +105,8 @@ struct NavigationWorld::Detour {
 NavigationWorld& NavigationWorld::Get() {
     static NavigationWorld* world = [] {
         auto* w = new NavigationWorld();  // lives as long as the frame hooks that call it
-        Application::AddPhaseHook(FramePhase::Navigation, [] { NavigationWorld::Get().Update(Time::DeltaTime()); });
+        Application::AddPhaseHook(FramePhase::Navigation,
+                                  [] { NavigationWorld::Get().Update(Time::DeltaTime()); });
         Application::AddPhaseHook(FramePhase::Reset, [] { NavigationWorld::Get().Reset(); });
         return w;
     }();
@@ -162,7 +165,8 @@ void NavigationWorld::SetAgentCapacity(int capacity) {
 }
 
 int NavigationWorld::AgentsInCrowd() const {
-    return static_cast<int>(std::count_if(_agents.begin(), _agents.end(), [](const NavMeshAgent* a) { return a->_inCrowd; }));
+    return static_cast<int>(
+        std::count_if(_agents.begin(), _agents.end(), [](const NavMeshAgent* a) { return a->_inCrowd; }));
 }
 
 void NavigationWorld::RecreateCrowd() {
@@ -198,7 +202,8 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     p.collisionQueryRange = agent.Radius() * 12.0f;
     p.pathOptimizationRange = agent.Radius() * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (agent.AvoidsOthers()) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
@@ -240,16 +245,19 @@ bool NavigationWorld::Join(NavMeshAgent& agent) {
     dtPolyRef ref = 0;
     float nearest[3];
     if (!_detour->Nearest(position, agent.Height(), ref, nearest)) {
-        Log::Warning("The agent \"" + agent.GetGameObject().Name() + "\" found no navigation mesh to stand on", &agent);
+        Log::Warning(
+            "The agent \"" + agent.GetGameObject().Name() + "\" found no navigation mesh to stand on",
+            &agent);
         return false;
     }
     const Vector3 placed = ToVector(nearest);
     const Vector2 offset{placed.x - position.x, placed.z - position.z};
     if (glm::length(offset) > OffMeshTolerance || std::fabs(placed.y - position.y) > _settings.agentHeight) {
-        Log::Warning(fmt::format("The agent \"{}\" is not on the navigation mesh; it was moved to the nearest point "
-                                 "({}, {}, {})",
-                                 agent.GetGameObject().Name(), placed.x, placed.y, placed.z),
-                     &agent);
+        Log::Warning(
+            fmt::format("The agent \"{}\" is not on the navigation mesh; it was moved to the nearest point "
+                        "({}, {}, {})",
+                        agent.GetGameObject().Name(), placed.x, placed.y, placed.z),
+            &agent);
     }
     const dtCrowdAgentParams params = ParamsOf(agent);
     const int index = _detour->crowd->addAgent(nearest, &params);
@@ -313,7 +321,8 @@ void NavigationWorld::Request(NavMeshAgent& agent) {
     const bool found = _detour->Nearest(agent._destination, agent.Height(), ref, target);
     if (found) _detour->Reachable(ag.corridor.getFirstPoly(), ag.npos, ref, target);
     if (!found || !_detour->crowd->requestMoveTarget(agent._handle.index, ref, target)) {
-        Log::Warning("The agent \"" + agent.GetGameObject().Name() + "\" found no way to its destination", &agent);
+        Log::Warning("The agent \"" + agent.GetGameObject().Name() + "\" found no way to its destination",
+                     &agent);
         agent._pathPending = false;
         Stop(agent);
     }

@@ -68,9 +68,9 @@ private:
 
     std::unique_ptr<Detour> _detour;
     NavMeshBuildSettings _settings;
-    NavMeshSources _sources;                 // kept between builds: no reallocation on a rebuild
-    std::vector<NavMeshAgent*> _agents;      // enabled agents, in the order they were enabled
-    std::vector<std::uint32_t> _generations; // per crowd slot
+    NavMeshSources _sources;                  // kept between builds: no reallocation on a rebuild
+    std::vector<NavMeshAgent*> _agents;       // enabled agents, in the order they were enabled
+    std::vector<std::uint32_t> _generations;  // per crowd slot
     int _capacity = 256;
 };
 

@@ -30,7 +30,8 @@ TEST(AnimatorControllerContentTest, EveryProblemIsReportedAtItsPointer) {
                   f + "a state's length must be positive at /_layers/0/states/0/length",
                   f + "an event's normalised time must lie in 0 … 1 at /_layers/0/states/0/events/0/time",
                   f + "unknown state \"Walk\" at /_layers/0/states/0/transitions/0/to",
-                  f + "the controller has no parameter \"Sped\" at /_layers/0/states/0/transitions/0/conditions/0/parameter",
+                  f + "the controller has no parameter \"Sped\" at "
+                      "/_layers/0/states/0/transitions/0/conditions/0/parameter",
                   f + "the condition If does not apply to the Float parameter \"Speed\" at "
                       "/_layers/0/states/0/transitions/1/conditions/0/mode",
                   f + "unknown state \"Run\" at /_layers/0/defaultState",
@@ -45,8 +46,8 @@ TEST(AnimatorControllerContentTest, LoadingABrokenControllerLogsItsProblems) {
     ASSERT_TRUE(Content::Open(NavContent(), errors));
     auto* controller = Content::Load<AnimatorController>("assets/broken_controller.json");
     ASSERT_NE(controller, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "assets/broken_controller.json: unknown state \"Run\" at /_layers/0/defaultState"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "assets/broken_controller.json: unknown state \"Run\" at /_layers/0/defaultState"));
     EXPECT_TRUE(controller->HasParameter("Speed", AnimatorParameterType::Float));
     EXPECT_FALSE(controller->HasParameter("Speed", AnimatorParameterType::Int));
     Content::Close();

@@ -132,8 +132,9 @@ TEST_F(AnimatorTest, EventWithoutAReceiverIsReported) {
     animator->SetFloat("Speed", 1.0f);
     animator->Play("Walk");
     StepSeconds(0.5f);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "The animation event \"LeftStep\" of the state \"Walk\" on \"Player\" has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "The animation event \"LeftStep\" of the state \"Walk\" on \"Player\" has no receiver"));
 }
 
 TEST_F(AnimatorTest, LayerWithWeightZeroFiresNoEvents) {
@@ -157,7 +158,8 @@ TEST_F(AnimatorTest, MisuseIsLoggedAndSkipped) {
     animator->SetTrigger(Animator::StringToHash("Nothing"));
     animator->Play("Run");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The animator of \"Player\" has no parameter \"Sped\""));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The parameter \"Speed\" of the animator of \"Player\" is a Float, not a Bool"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "The parameter \"Speed\" of the animator of \"Player\" is a Float, not a Bool"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The animator of \"Player\" has no state \"Run\""));
     EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
     EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);

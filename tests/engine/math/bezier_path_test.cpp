@@ -46,7 +46,7 @@ TEST(BezierPathTest, CurvedPathPassesSmoothlyThroughEveryPoint) {
     const float middle = path.GetClosestDistanceAlongPath({5, 0, 5});
     ExpectNear(path.GetPointAtDistance(middle), {5, 0, 5}, 1e-3f);
     ExpectNear(path.GetDirectionAtDistance(middle), {1, 0, 0}, 0.02f);  // no corner at the point
-    EXPECT_NEAR(middle, path.Length() / 2, 1e-3f);                     // symmetric
+    EXPECT_NEAR(middle, path.Length() / 2, 1e-3f);                      // symmetric
     EXPECT_GT(path.Length(), 2 * std::sqrt(50.0f));                     // longer than the chords
     EXPECT_LT(path.Length(), 20.0f);
     // Vertices are about the spacing apart, and the path ends where its last point is.

@@ -20,7 +20,8 @@ TEST_F(NavigationTest, WalkerGoesAroundAnObstacleToItsDestination) {
 
     float widest = 0;
     bool enteredWall = false;
-    for (int frame = 0; frame < 60 * 20 && (agent->PathPending() || agent->HasPath() || frame == 0); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && (agent->PathPending() || agent->HasPath() || frame == 0);
+         ++frame) {
         Step();
         const Vector3 p = Position(agent);
         widest = std::max(widest, std::fabs(p.x));
@@ -96,7 +97,8 @@ TEST_F(NavigationTest, AgentOffTheMeshIsMovedToTheNearestPointWithAWarning) {
 
     NavMeshAgent* agent = Agent({30, 0, 0}, "Stray");
     ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_NE(log.Entries().back().message.find("\"Stray\""), std::string::npos) << log.Entries().back().message;
+    EXPECT_NE(log.Entries().back().message.find("\"Stray\""), std::string::npos)
+        << log.Entries().back().message;
     EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_NEAR(Position(agent).x, 5.0f - NavMeshBuildSettings{}.agentRadius, 0.4f);  // the mesh edge
     EXPECT_NEAR(Position(agent).z, 0.0f, 0.25f);
@@ -146,7 +148,8 @@ TEST_F(NavigationTest, FullCrowdRefusesAnAgentUntilThereIsRoom) {
     LogCapture log;
     NavMeshAgent* c = Agent({0, 0, 2}, "C");
     EXPECT_FALSE(c->IsOnNavMesh());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "The agent \"C\" cannot join the crowd: it is full (2 agents)"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "The agent \"C\" cannot join the crowd: it is full (2 agents)"));
     a->SetEnabled(false);
     c->SetEnabled(false);
     c->SetEnabled(true);
@@ -204,7 +207,8 @@ TEST_F(NavigationTest, ResetEmptiesTheWorld) {
 
 TEST_F(NavigationTest, SceneFromContentBuildsItsMeshAndItsWalkerWalks) {
     std::vector<ContentError> errors;
-    ASSERT_TRUE(Content::Open(std::string(SEASIDE_TEST_DATA_DIR) + "/content/nav", errors)) << ContentErrors::Join(errors);
+    ASSERT_TRUE(Content::Open(std::string(SEASIDE_TEST_DATA_DIR) + "/content/nav", errors))
+        << ContentErrors::Join(errors);
     ASSERT_TRUE(SceneManager::LoadScene(0));
     ASSERT_TRUE(NavigationWorld::Get().HasNavMesh());
     auto* walker = FindObjectOfType<NavMeshAgent>();

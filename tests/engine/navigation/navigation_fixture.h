@@ -40,7 +40,9 @@ protected:
         return object->AddComponent<NavMeshAgent>();
     }
     static Vector3 Position(const NavMeshAgent* agent) { return agent->GetTransform().Position(); }
-    static float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
+    static float FlatDistance(const Vector3& a, const Vector3& b) {
+        return glm::length(Vector2{a.x - b.x, a.z - b.z});
+    }
 
     // Steps until the agent has stopped with no path, or maxSeconds passed. True when it stopped.
     static bool WalkUntilStopped(const NavMeshAgent* agent, float maxSeconds = 20.0f) {
