@@ -1,0 +1,61 @@
+#include "engine/animation/animation_system.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/application.h"
+#include "engine/time/time.h"
+
+namespace seaside {
+
+AnimationSystem& AnimationSystem::Get() {
+    static AnimationSystem* system = [] {
+        auto* s = new AnimationSystem();  // lives as long as the frame hooks that call it
+        Application::AddPhaseHook(FramePhase::Animation,
+                                  [] { AnimationSystem::Get().Update(Time::DeltaTime()); });
+        Application::AddPhaseHook(FramePhase::Reset, [] {
+            AnimationSystem& self = AnimationSystem::Get();
+            self._animators.clear();
+            self._holes = false;
+        });
+        return s;
+    }();
+    return *system;
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end())
+        _animators.push_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    auto it = std::find(_animators.begin(), _animators.end(), &animator);
+    if (it == _animators.end()) return;
+    if (_stepping) {
+        *it = nullptr;
+        _holes = true;
+    } else {
+        _animators.erase(it);
+    }
+}
+
+void AnimationSystem::Update(float deltaTime) {
+    _stepping = true;
+    const std::size_t count = _animators.size();  // those added by events wait for the next frame
+    for (std::size_t i = 0; i < count; ++i)
+        if (Animator* animator = _animators[i]) animator->Step(deltaTime);
+    _stepping = false;
+    if (_holes) Compact();
+}
+
+std::size_t AnimationSystem::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
+}
+
+void AnimationSystem::Compact() {
+    std::erase(_animators, nullptr);
+    _holes = false;
+}
+
+}  // namespace seaside
