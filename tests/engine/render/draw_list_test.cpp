@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         SceneManager::CreateScene("drawn");
+        DrawList::Current();  // the driver asks for the list before the frames it reads
     }
 };
 
