@@ -1,14 +1,6 @@
 #include "engine/physics/broadphase_grid.h"
 
-#include <cmath>
-
 namespace seaside {
-
-int BroadphaseGrid::CellOf(float v) const {
-    const float c = std::floor(v / _cellSize);
-    // Far-away or broken values share the outermost cells instead of overflowing.
-    return static_cast<int>(std::fmax(-1e6f, std::fmin(1e6f, c)));
-}
 
 BroadphaseGrid::CellRange BroadphaseGrid::RangeOf(const Aabb& box) const {
     return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z),

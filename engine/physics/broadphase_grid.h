@@ -5,6 +5,7 @@
 // share its hash). Entries that would cover too many cells go to an "everywhere" list instead.
 // Storage is reused between builds: a build allocates only when the world grows.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,10 @@ public:
     static constexpr std::uint32_t BucketCount = 4096;  // a power of two
     static constexpr int MaxCellsPerEntry = 64;
 
-    void SetCellSize(float size) { _cellSize = size > 0 ? size : 1.0f; }
+    void SetCellSize(float size) {
+        _cellSize = size > 0 ? size : 1.0f;
+        _inverseCellSize = 1.0f / _cellSize;
+    }
     float CellSize() const { return _cellSize; }
 
     // Rebuilds the grid from (entry id, bounds) pairs.
@@ -40,7 +44,14 @@ private:
         int x0, y0, z0, x1, y1, z1;
     };
     CellRange RangeOf(const Aabb& box) const;
-    int CellOf(float v) const;
+    int CellOf(float v) const {
+        // Far-away or broken values share the outermost cells instead of overflowing.
+        float c = v * _inverseCellSize;
+        c = c < -1e6f ? -1e6f : (c > 1e6f ? 1e6f : c);
+        if (c != c) c = 0;  // NaN
+        const int truncated = static_cast<int>(c);
+        return truncated - (static_cast<float>(truncated) > c ? 1 : 0);  // floor
+    }
     static std::uint32_t Bucket(int x, int y, int z) {
         const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
                                 static_cast<std::uint32_t>(z) * 83492791u;
@@ -52,6 +63,7 @@ private:
     }
 
     float _cellSize = 4.0f;
+    float _inverseCellSize = 0.25f;
     std::vector<std::uint32_t> _bucketStart = std::vector<std::uint32_t>(BucketCount + 1, 0);
     std::vector<std::uint32_t> _cursor = std::vector<std::uint32_t>(BucketCount, 0);
     std::vector<std::uint32_t> _items;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
+#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "physics_test_world.h"
 
@@ -74,6 +75,36 @@ TEST_F(TriggerPairsTest, APairNeedsATriggerCollidingLayersAndTwoObjects) {
     own->GetGameObject().AddComponent<SphereCollider>();
     FixedStep();
     EXPECT_TRUE(TakeLog().empty());
+}
+
+// The grid must find exactly the pairs that testing every pair finds: shapes of every kind and size
+// (some bigger than many cells, some across cell borders), triggers and solids, on a few layers.
+TEST_F(TriggerPairsTest, TheBroadphaseFindsExactlyThePairsOfTheFullTest) {
+    Random::InitState(7);
+    Physics::IgnoreLayerCollision(1, 2);
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 at(Random::Range(-30.0f, 30.0f), Random::Range(-3.0f, 3.0f), Random::Range(-30.0f, 30.0f));
+        const bool trigger = i % 3 == 0;
+        Collider* collider = nullptr;
+        switch (i % 4) {
+            case 0: collider = Sphere("s", at, Random::Range(0.1f, 3.0f), trigger, false); break;
+            case 1: collider = Box("b", at, {Random::Range(0.1f, 6.0f), 1, Random::Range(0.1f, 6.0f)}, trigger, false); break;
+            case 2: {
+                auto* capsule = Object("c", at, false)->AddComponent<CapsuleCollider>();
+                capsule->SetIsTrigger(trigger);
+                capsule->SetDirection(i % 3);
+                collider = capsule;
+                break;
+            }
+            default: collider = Box("big", at, {Random::Range(10.0f, 50.0f), 2, 4}, trigger, false); break;
+        }
+        collider->GetTransform().SetEulerAngles({0, Random::Range(0.0f, 90.0f), 0});
+        collider->GetGameObject().SetLayer(i % 3);
+    }
+    PhysicsWorld::Get().Step();
+    PhysicsWorld::Get().DispatchEvents();
+    EXPECT_GT(PhysicsWorld::Get().PairCount(), 100u);
+    EXPECT_EQ(PhysicsWorld::Get().PairCount(), PhysicsWorld::Get().CountPairsWithoutBroadphase());
 }
 
 TEST_F(TriggerPairsTest, ShapesFollowTheWorldScale) {
