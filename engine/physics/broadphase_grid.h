@@ -43,7 +43,10 @@ private:
     struct CellRange {
         int x0, y0, z0, x1, y1, z1;
     };
-    CellRange RangeOf(const Aabb& box) const;
+    CellRange RangeOf(const Aabb& box) const {
+        return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z),
+                CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)};
+    }
     int CellOf(float v) const {
         // Far-away or broken values share the outermost cells instead of overflowing.
         float c = v * _inverseCellSize;
@@ -57,6 +60,8 @@ private:
                                 static_cast<std::uint32_t>(z) * 83492791u;
         return h & (BucketCount - 1);
     }
+    // Narrows [start, end] along the ray to where it crosses the bounds of the entries in cells.
+    bool ClipToExtent(const Vector3& origin, const Vector3& direction, float& start, float& end) const;
     template <class F>
     void VisitBucket(std::uint32_t bucket, F& visit) const {
         for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) visit(_items[i]);
@@ -69,6 +74,8 @@ private:
     std::vector<std::uint32_t> _items;
     std::vector<std::uint32_t> _large;
     std::vector<CellRange> _ranges;  // per build input, scratch
+    Aabb _extent;                    // the bounds of every entry in cells
+    bool _empty = true;
 };
 
 template <class F>
@@ -89,34 +96,39 @@ template <class F>
 void BroadphaseGrid::QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, F&& visit) const {
     float reach = maxDistance;
     for (std::uint32_t id : _large) reach = std::min(reach, visit(id));
-    // Cell walk (one cell at a time along the axis whose next boundary is nearest).
-    int cell[3] = {CellOf(origin.x), CellOf(origin.y), CellOf(origin.z)};
+    // Only the stretch of the ray inside the populated region has cells worth walking.
+    float start = 0, end = reach;
+    if (!ClipToExtent(origin, direction, start, end)) return;
+    const Vector3 from = origin + direction * start;
+    // Cell walk (one cell at a time along the axis whose next boundary is nearest); distances are
+    // measured from origin.
+    int cell[3] = {CellOf(from.x), CellOf(from.y), CellOf(from.z)};
     int step[3];
     float next[3], delta[3];
     for (int i = 0; i < 3; ++i) {
         const float d = direction[i];
         if (d > 1e-9f) {
             step[i] = 1;
-            next[i] = ((static_cast<float>(cell[i]) + 1) * _cellSize - origin[i]) / d;
+            next[i] = start + ((static_cast<float>(cell[i]) + 1) * _cellSize - from[i]) / d;
             delta[i] = _cellSize / d;
         } else if (d < -1e-9f) {
             step[i] = -1;
-            next[i] = (static_cast<float>(cell[i]) * _cellSize - origin[i]) / d;
+            next[i] = start + (static_cast<float>(cell[i]) * _cellSize - from[i]) / d;
             delta[i] = -_cellSize / d;
         } else {
             step[i] = 0;
             next[i] = delta[i] = 1e30f;
         }
     }
-    float entered = 0;
+    float entered = start;
     // A ray never needs more cells than its length allows; the cap guards against rounding.
-    const int maxCells = static_cast<int>(std::min(maxDistance, 1e5f) / _cellSize) * 3 + 8;
+    const int maxCells = static_cast<int>((end - start) / _cellSize) * 3 + 8;
     for (int walked = 0; walked < maxCells && entered <= reach; ++walked) {
         auto inCell = [&](std::uint32_t id) { reach = std::min(reach, visit(id)); };
         VisitBucket(Bucket(cell[0], cell[1], cell[2]), inCell);
         const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
         entered = next[axis];
-        if (entered > maxDistance) break;
+        if (entered > end) break;
         cell[axis] += step[axis];
         next[axis] += delta[axis];
     }

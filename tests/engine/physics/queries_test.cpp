@@ -36,7 +36,9 @@ TEST_F(QueriesTest, ARayHitsTheNearestSolidWithPointAndNormal) {
         {"capsule side", {0, 0, 0}, {1, 0, 0}, 100, QueryTriggers::Ignore, "Capsule", 4.5f, {-1, 0, 0}},
         {"capsule end", {5, 10, 0}, {0, -1, 0}, 100, QueryTriggers::Ignore, "Capsule", 8.5f, {0, 1, 0}},
         {"unnormalised direction", {0, 0, 0}, {0, 0, 7}, 100, QueryTriggers::Ignore, "Near", 4, {0, 0, -1}},
-        {"missing everything", {0, 0, 0}, {0, 1, 0}, 100, QueryTriggers::Ignore, nullptr, 0, {}},
+        {"missing everything", {0, 0, 0}, {0, 1, 0}, Physics::Infinity, QueryTriggers::Ignore, nullptr, 0, {}},
+        {"from far outside", {500, 0, 0}, {-1, 0, 0}, Physics::Infinity, QueryTriggers::Ignore, "Capsule", 494.5f,
+         {1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
