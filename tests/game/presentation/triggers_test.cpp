@@ -10,6 +10,22 @@
 #include "support/test_world.h"
 
 namespace seaside {
+
+// A generic component kind and one concrete kind closing it, as the game's pools and stacks are.
+template <class T>
+class PtCarrier : public Component {
+    SEASIDE_GENERIC_TYPE(PtCarrier<T>, Component, "PtCarrier<" + T::StaticType().name + ">")
+};
+template <class T>
+struct TypeDescriber<PtCarrier<T>> {
+    static void Describe(TypeBuilder<PtCarrier<T>>&) {}
+    static std::uint32_t OverriddenSteps() { return kStepNone; }
+};
+class PtSphereCarrier : public PtCarrier<SphereCollider> {
+    SEASIDE_TYPE(PtSphereCarrier, PtCarrier<SphereCollider>)
+};
+SEASIDE_REGISTER(PtSphereCarrier) {}
+
 namespace {
 
 class TriggersTest : public test::WorldTest {
@@ -72,6 +88,8 @@ TEST_F(TriggersTest, ChecksByKindTagAndLayer) {
         {"default layer mask", SimpleTrigger::TriggerType::Layer, "", 2},
         {"unknown kind", SimpleTrigger::TriggerType::Component, "NoSuchKind", 0},
         {"generic kind without a description", SimpleTrigger::TriggerType::GenericInterface, "", 0},
+        {"generic component kind", SimpleTrigger::TriggerType::GenericComponent, "PtCarrier", 1},
+        {"generic kind of other arguments", SimpleTrigger::TriggerType::GenericComponent, "PtCarrier", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,15 +97,39 @@ TEST_F(TriggersTest, ChecksByKindTagAndLayer) {
         SceneManager::CreateScene("kinds");
         SimpleTrigger* trigger = Volume<SimpleTrigger>(c.type);
         trigger->SetStringValue(c.value);
+        if (c.type == SimpleTrigger::TriggerType::GenericComponent)
+            trigger->SetGenericTypeInfo(
+                {c.value, {c.expected ? std::string("SphereCollider") : std::string("BoxCollider")}});
         trigger->GetGameObject().SetActive(true);
         int heard = 0;
         trigger->OnEnter.Subscribe(SubscriptionKey::Of(this, 1), [&](GameObject*) { ++heard; });
         Visitor("A", {0, 0, 0})->SetTag("Player");
-        Visitor("B", {0, 0, 0});
+        Visitor("B", {0, 0, 0})->AddComponent<PtSphereCarrier>();
         Visitor("C", {0, 0, 0}, 4);
         Step(1, 0.02f);
         EXPECT_EQ(heard, c.expected);
     }
+}
+
+TEST_F(TriggersTest, WithoutWiredEventsOnlyCodeSubscribersHearButTheCounterStillFires) {
+    TriggerCounter* counter = Volume<TriggerCounter>();
+    counter->SetUseWiredEvents(false);
+    counter->GetGameObject().SetActive(true);
+    std::vector<std::string> heard;
+    counter->OnWiredEnter.AddListener(SubscriptionKey::Of(this, 1), [&](GameObject*) { heard.push_back("wired"); });
+    counter->OnEnter.Subscribe(SubscriptionKey::Of(this, 2), [&](GameObject*) { heard.push_back("code"); });
+    counter->OnFirstEnter.AddListener(SubscriptionKey::Of(this, 3), [&](GameObject*) { heard.push_back("first"); });
+    Visitor("A", {0, 0, 0});
+    Step(1, 0.02f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"code", "first"}));
+}
+
+TEST(GenericTypeInfoTest, NamesAndResolvesClosedKinds) {
+    EXPECT_EQ(GenericTypeInfo{}.ToString(), "");
+    EXPECT_EQ((GenericTypeInfo{"Map", {"A", "B"}}).ToString(), "Map<A,B>");
+    EXPECT_EQ((GenericTypeInfo{"PtCarrier", {"SphereCollider"}}).GetGenericType(),
+              &PtCarrier<SphereCollider>::StaticType());
+    EXPECT_EQ(GenericTypeInfo{}.GetGenericType(), nullptr);
 }
 
 class ProgressTriggerTest : public TriggersTest {
