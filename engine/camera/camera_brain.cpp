@@ -53,7 +53,8 @@ void CameraBrain::Think(float deltaTime) {
         return;
     }
     if (best != _active.Get()) {
-        const bool first = !_active && _blendDuration == 0 && _blendElapsed == 0;
+        const bool first = !_shownAny;
+        _shownAny = true;
         _active.Reset(best);
         _fromPosition = GetTransform().Position();
         _fromRotation = GetTransform().Rotation();

@@ -45,6 +45,7 @@ private:
     float _fromFieldOfView = 60.0f;
     float _blendElapsed = 0;
     float _blendDuration = 0;
+    bool _shownAny = false;
 };
 
 }  // namespace seaside

@@ -25,6 +25,45 @@ void Collider::OnDisable() {
     PhysicsWorld::Get().Remove(handle);
 }
 
+void Collider::ShapeChanged() {
+    PhysicsWorld::Get().MarkStale();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    _isTrigger = trigger;
+    ShapeChanged();
+}
+
+void Collider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(const Vector3& size) {
+    _size = size;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+    _direction = axis;
+    ShapeChanged();
+}
+
 void Collider::CheckContent(ContentCheckReport& report) const {
     CheckSizes(report);
 }

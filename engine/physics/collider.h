@@ -22,9 +22,9 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
     const Vector3& Center() const { return _center; }  // offset in the object's local space
-    void SetCenter(const Vector3& center) { _center = center; }
+    void SetCenter(const Vector3& center);
 
     // The shape placed in the world at the object's current pose.
     virtual WorldShape ComputeWorldShape() const = 0;
@@ -38,6 +38,8 @@ protected:
     // Negative sizes are authoring errors: each subclass lists its own.
     virtual void CheckSizes(ContentCheckReport& report) const = 0;
     Vector3 WorldCenter() const;
+    // A changed shape is seen by the next query, not only by the next step.
+    static void ShapeChanged();
     Vector3 AbsoluteScale() const;
 
     Vector3 _center{0, 0, 0};
@@ -53,7 +55,7 @@ class BoxCollider : public Collider {
 
 public:
     const Vector3& Size() const { return _size; }
-    void SetSize(const Vector3& size) { _size = size; }
+    void SetSize(const Vector3& size);
     WorldShape ComputeWorldShape() const override;
 
 protected:
@@ -69,7 +71,7 @@ class SphereCollider : public Collider {
 
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius);
     WorldShape ComputeWorldShape() const override;
 
 protected:
@@ -86,11 +88,11 @@ class CapsuleCollider : public Collider {
 
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius);
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height);
     int Direction() const { return _direction; }
-    void SetDirection(int axis) { _direction = axis; }
+    void SetDirection(int axis);
     WorldShape ComputeWorldShape() const override;
 
 protected:

@@ -1,7 +1,9 @@
 #pragma once
 // Physics: the queries and settings gameplay uses. Queries see the colliders where the last sync
-// found them: the physics step syncs, a new frame or a collider joining or leaving marks the world
-// stale and the next query syncs again. SyncTransforms() forces it after moving things by hand.
+// found them: the physics step syncs; a new frame, a collider joining or leaving, or a collider's
+// shape changing through its setters marks the world
+// stale and the next query syncs again. SyncTransforms() forces it after moving things (or changing
+// layers) by hand.
 // Ray casts and overlaps ignore triggers unless asked (QueryTriggers::Collide).
 #include <cstdint>
 #include <string>
