@@ -1,9 +1,8 @@
 #pragma once
 // Physics: the queries and settings gameplay uses. Queries see the colliders where the last sync
-// found them: the physics step syncs; a new frame, a collider joining or leaving, or a collider's
-// shape changing through its setters marks the world
-// stale and the next query syncs again. SyncTransforms() forces it after moving things (or changing
-// layers) by hand.
+// found them: the physics step syncs; a new frame, a collider joining or leaving, or a shape changed
+// through a collider's setters marks the world stale, and the next query syncs again.
+// SyncTransforms() forces it after moving objects (or changing layers) by hand within a frame.
 // Ray casts and overlaps ignore triggers unless asked (QueryTriggers::Collide).
 #include <cstdint>
 #include <string>

@@ -110,7 +110,18 @@ void PhysicsWorld::Remove(ColliderHandle handle) {
     _free.push_back(index);
     --_liveCount;
     _synced = false;
-    if (_events.size() > firstNew) DispatchEvents();  // inside a running dispatch this only returns
+    // Sent now, even from inside a running dispatch: a collider destroyed by a handler outside a
+    // frame is gone the moment the handler returns.
+    DeliverNow(firstNew);
+}
+
+void PhysicsWorld::DeliverNow(std::size_t from) {
+    for (std::size_t i = from; i < _events.size(); ++i) {
+        const Event e = _events[i];  // a copy: handlers may append (and deliver) more
+        if (Collider* a = e.first.Get(); a && e.second.Get()) Deliver(*a, *e.second.Get(), e.enter);
+        if (Collider* b = e.second.Get(); b && e.first.Get()) Deliver(*b, *e.first.Get(), e.enter);
+    }
+    _events.resize(from);
 }
 
 // --- layers ------------------------------------------------------------------------------------------
@@ -263,10 +274,12 @@ void PhysicsWorld::SortNewEvents(std::size_t from) {
 // --- dispatch ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::DispatchEvents() {
-    if (_dispatching) return;  // the running dispatch reaches what was appended
+    if (_dispatching) return;
     _dispatching = true;
+    // Exits of colliders that leave while this runs are appended and sent at once (DeliverNow),
+    // then dropped again, so the cursor only ever meets the step's own notifications.
     while (_dispatchCursor < _events.size()) {
-        const Event e = _events[_dispatchCursor++];  // a copy: handlers may append
+        const Event e = _events[_dispatchCursor++];
         if (Collider* a = e.first.Get(); a && e.second.Get()) Deliver(*a, *e.second.Get(), e.enter);
         if (Collider* b = e.second.Get(); b && e.first.Get()) Deliver(*b, *e.first.Get(), e.enter);
     }
@@ -277,13 +290,15 @@ void PhysicsWorld::DispatchEvents() {
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
     // Handlers may add, remove, disable or destroy components: walk handles taken beforehand.
+    // The receivers are a stack frame of _receivers: a handler may cause a nested delivery.
     const Ref<Collider> selfRef(&self), otherRef(&other);
-    _receivers.clear();
+    const std::size_t first = _receivers.size();
     const auto& components = self.GetGameObject().Components();
     for (std::size_t i = 1; i < components.size(); ++i) _receivers.emplace_back(components[i].get());
-    for (std::size_t i = 0; i < _receivers.size(); ++i) {
+    const std::size_t end = _receivers.size();
+    for (std::size_t i = first; i < end; ++i) {
         Component* c = _receivers[i].Get();
-        if (!selfRef || !otherRef) return;
+        if (!selfRef || !otherRef) break;
         if (!c || !c->IsAwake() || !c->Enabled() || c->IsDestroyPending()) continue;
         if (enter) {
             c->OnTriggerEnter(other);
@@ -291,6 +306,7 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
             c->OnTriggerExit(other);
         }
     }
+    _receivers.resize(first);
 }
 
 // --- queries -----------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // finds the overlapping pairs with at least one trigger. Pairs that began or ended are buffered,
 // sorted (exits first, then enters, each by the colliders' creation order) and dispatched in
 // FramePhase::TriggerDispatch, after the step: gameplay never runs inside the broadphase.
-// A collider that leaves the world sends its exits at once (appended to a running dispatch).
+// A collider that leaves the world sends its exits at once, even from inside a running dispatch.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,6 +108,7 @@ private:
     void FindPairs();
     void QueueEvent(std::uint32_t a, std::uint32_t b, bool enter);
     void SortNewEvents(std::size_t from);
+    void DeliverNow(std::size_t from);
     void Deliver(Collider& self, Collider& other, bool enter);
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;

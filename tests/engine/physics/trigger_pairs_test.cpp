@@ -181,15 +181,41 @@ TEST_F(TriggerPairsTest, HandlersMayDeactivateDestroyAndMoveDuringTheDispatch) {
     volume->GetGameObject().AddComponent<PtDisruptor>()->victim.Reset(&bystander->GetGameObject());
     Sphere("Intruder", {0, -0.5f, 0}, 0.5f, false);
     FixedStep();
-    // The intruder's enter reaches both objects; the bystander's exit, caused by the handler, follows
-    // in the same dispatch (a deactivated object still hears the exits its deactivation caused); the
-    // intruder, destroyed at the end of the frame, leaves the volume then, unheard by its own dying
-    // components.
-    EXPECT_EQ(TakeLog(), (Log{"enter Volume<-Intruder", "enter Intruder<-Volume", "exit Volume<-Bystander",
-                              "exit Bystander<-Volume", "exit Volume<-Intruder"}));
+    // The volume's recorder hears the intruder, then the disruptor deactivates the bystander, whose
+    // exits are sent at once, to both sides (a deactivated object still hears the exits its
+    // deactivation caused); the intruder, destroyed at the end of the frame, leaves then, unheard by
+    // its own dying components.
+    EXPECT_EQ(TakeLog(), (Log{"enter Volume<-Intruder", "exit Volume<-Bystander", "exit Bystander<-Volume",
+                              "enter Intruder<-Volume", "exit Volume<-Intruder"}));
     FixedStep();
     EXPECT_TRUE(TakeLog().empty());
     EXPECT_EQ(PhysicsWorld::Get().ColliderCount(), 1u);
+}
+
+// Outside a frame destruction is immediate: a handler that destroys a collider which was already
+// inside still lets the volume hear its exit before it is gone.
+class PtDestroyer : public Component {
+    SEASIDE_TYPE(PtDestroyer, Component)
+
+public:
+    Ref<GameObject> victim;
+    void OnTriggerEnter(Collider&) override {
+        if (GameObject* v = victim.Get()) Destroy(v);
+    }
+};
+
+TEST_F(TriggerPairsTest, AColliderDestroyedByAHandlerOutsideAFrameStillExits) {
+    BoxCollider* volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+    SphereCollider* resident = Sphere("Resident", {0, 0.5f, 0}, 0.5f, false);
+    PhysicsWorld::Get().Step();
+    PhysicsWorld::Get().DispatchEvents();
+    TakeLog();
+    volume->GetGameObject().AddComponent<PtDestroyer>()->victim.Reset(&resident->GetGameObject());
+    Sphere("Newcomer", {0, -0.5f, 0}, 0.5f, false);
+    PhysicsWorld::Get().Step();
+    PhysicsWorld::Get().DispatchEvents();
+    EXPECT_EQ(TakeLog(), (Log{"enter Volume<-Newcomer", "exit Volume<-Resident", "enter Newcomer<-Volume"}));
+    EXPECT_EQ(PhysicsWorld::Get().PairCount(), 1u);
 }
 
 TEST_F(TriggerPairsTest, TheWorldResetDropsEverything) {
@@ -209,5 +235,6 @@ TEST_F(TriggerPairsTest, TheWorldResetDropsEverything) {
 }  // namespace
 
 SEASIDE_REGISTER(PtDisruptor) {}
+SEASIDE_REGISTER(PtDestroyer) {}
 
 }  // namespace seaside
