@@ -32,13 +32,15 @@ void BroadphaseGrid::Build(const std::vector<std::uint32_t>& ids, const std::vec
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const CellRange r = RangeOf(bounds[i]);
         _ranges[i] = r;
-        const long long cells = static_cast<long long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) * (r.z1 - r.z0 + 1);
+        const long long cells =
+            static_cast<long long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) * (r.z1 - r.z0 + 1);
         if (cells > MaxCellsPerEntry) {
             _large.push_back(ids[i]);
             _ranges[i].x1 = r.x0 - 1;  // marks "not in the cells"
             continue;
         }
-        _extent = _empty ? bounds[i] : Aabb{glm::min(_extent.min, bounds[i].min), glm::max(_extent.max, bounds[i].max)};
+        _extent = _empty ? bounds[i]
+                         : Aabb{glm::min(_extent.min, bounds[i].min), glm::max(_extent.max, bounds[i].max)};
         _empty = false;
         for (int x = r.x0; x <= r.x1; ++x)
             for (int y = r.y0; y <= r.y1; ++y)

@@ -56,7 +56,8 @@ private:
         return truncated - (static_cast<float>(truncated) > c ? 1 : 0);  // floor
     }
     static std::uint32_t Bucket(int x, int y, int z) {
-        const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+        const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^
+                                static_cast<std::uint32_t>(y) * 19349663u ^
                                 static_cast<std::uint32_t>(z) * 83492791u;
         return h & (BucketCount - 1);
     }
@@ -93,7 +94,8 @@ void BroadphaseGrid::QueryBox(const Aabb& box, F&& visit) const {
 }
 
 template <class F>
-void BroadphaseGrid::QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, F&& visit) const {
+void BroadphaseGrid::QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              F&& visit) const {
     float reach = maxDistance;
     for (std::uint32_t id : _large) reach = std::min(reach, visit(id));
     // Only the stretch of the ray inside the populated region has cells worth walking.

@@ -1,9 +1,9 @@
 #include "engine/physics/character_body.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -43,16 +43,16 @@ void CharacterBody::Resolve(const WorldShape& start, Outcome& io) const {
         bool pushed = false;
         // Each contact is measured against the capsule as the earlier ones left it, so two floor
         // pieces under one body push it up once, not twice.
-        world.ForEachSolidNear(Inflated(capsule.bounds, _skinWidth), GetGameObject().Layer(), gameObject(),
-                               [&](const WorldShape& solid) {
-                                   PushOut push;
-                                   if (!ShapeGeometry::CapsulePushOut(capsule, solid, push) || push.depth < MinDepth)
-                                       return;
-                                   io.offset += push.normal * push.depth;
-                                   io.flags |= Classify(push.normal);
-                                   capsule = Translated(start, io.offset);
-                                   pushed = true;
-                               });
+        world.ForEachSolidNear(
+            Inflated(capsule.bounds, _skinWidth), GetGameObject().Layer(), gameObject(),
+            [&](const WorldShape& solid) {
+                PushOut push;
+                if (!ShapeGeometry::CapsulePushOut(capsule, solid, push) || push.depth < MinDepth) return;
+                io.offset += push.normal * push.depth;
+                io.flags |= Classify(push.normal);
+                capsule = Translated(start, io.offset);
+                pushed = true;
+            });
         if (!pushed) return;
     }
 }
@@ -72,10 +72,12 @@ void CharacterBody::Sweep(const WorldShape& start, const Vector3& delta, Outcome
 bool CharacterBody::GroundBelow(const WorldShape& start, const Vector3& offset) const {
     const WorldShape probe = Translated(start, offset + Vector3(0, -2.0f * _skinWidth, 0));
     bool ground = false;
-    PhysicsWorld::Get().ForEachSolidNear(probe.bounds, GetGameObject().Layer(), gameObject(), [&](const WorldShape& solid) {
-        PushOut push;
-        if (ShapeGeometry::CapsulePushOut(probe, solid, push) && Classify(push.normal) == CollisionBelow) ground = true;
-    });
+    PhysicsWorld::Get().ForEachSolidNear(
+        probe.bounds, GetGameObject().Layer(), gameObject(), [&](const WorldShape& solid) {
+            PushOut push;
+            if (ShapeGeometry::CapsulePushOut(probe, solid, push) && Classify(push.normal) == CollisionBelow)
+                ground = true;
+        });
     return ground;
 }
 
@@ -111,7 +113,8 @@ std::uint32_t CharacterBody::Move(const Vector3& displacement) {
 
 void CharacterBody::CheckSizes(ContentCheckReport& report) const {
     CapsuleCollider::CheckSizes(report);
-    if (_skinWidth < 0) report.Error(fmt::format("CharacterBody _skinWidth must not be negative, found {}", _skinWidth));
+    if (_skinWidth < 0)
+        report.Error(fmt::format("CharacterBody _skinWidth must not be negative, found {}", _skinWidth));
     if (_stepOffset < 0)
         report.Error(fmt::format("CharacterBody _stepOffset must not be negative, found {}", _stepOffset));
 }

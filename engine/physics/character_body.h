@@ -16,7 +16,12 @@
 
 namespace seaside {
 
-enum CollisionFlags : std::uint32_t { CollisionNone = 0, CollisionSides = 1, CollisionAbove = 2, CollisionBelow = 4 };
+enum CollisionFlags : std::uint32_t {
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4
+};
 
 class CharacterBody : public CapsuleCollider {
     SEASIDE_TYPE(CharacterBody, CapsuleCollider)
@@ -26,7 +31,7 @@ public:
     std::uint32_t Move(const Vector3& displacement);
     bool IsGrounded() const { return _grounded; }
     std::uint32_t LastCollisionFlags() const { return _flags; }
-    // What the last Move achieved, divided by nothing: the world displacement actually made.
+    // The world displacement the last Move actually made.
     const Vector3& LastDisplacement() const { return _lastDisplacement; }
 
     float SkinWidth() const { return _skinWidth; }
@@ -42,7 +47,7 @@ private:
         Vector3 offset{0, 0, 0};
         std::uint32_t flags = CollisionNone;
     };
-    // Moves the capsule from `from` by delta in steps no longer than half its radius.
+    // Moves the capsule (start moved by io.offset) by delta, in steps no longer than half its radius.
     void Sweep(const WorldShape& start, const Vector3& delta, Outcome& io) const;
     // Pushes the capsule at io.offset out of every solid it reaches into.
     void Resolve(const WorldShape& start, Outcome& io) const;

@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
@@ -77,12 +77,14 @@ Vector3 Collider::AbsoluteScale() const {
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    return WorldShape::Box(WorldCenter(), GetTransform().Rotation(), glm::abs(_size) * AbsoluteScale() * 0.5f);
+    return WorldShape::Box(WorldCenter(), GetTransform().Rotation(),
+                           glm::abs(_size) * AbsoluteScale() * 0.5f);
 }
 
 void BoxCollider::CheckSizes(ContentCheckReport& report) const {
     if (_size.x < 0 || _size.y < 0 || _size.z < 0)
-        report.Error("BoxCollider _size must not be negative, found " + fmt::format("[{}, {}, {}]", _size.x, _size.y, _size.z));
+        report.Error("BoxCollider _size must not be negative, found " +
+                     fmt::format("[{}, {}, {}]", _size.x, _size.y, _size.z));
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
@@ -91,7 +93,8 @@ WorldShape SphereCollider::ComputeWorldShape() const {
 }
 
 void SphereCollider::CheckSizes(ContentCheckReport& report) const {
-    if (_radius < 0) report.Error("SphereCollider _radius must not be negative, found " + fmt::format("{}", _radius));
+    if (_radius < 0)
+        report.Error("SphereCollider _radius must not be negative, found " + fmt::format("{}", _radius));
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
@@ -108,14 +111,18 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
 
 void CapsuleCollider::CheckSizes(ContentCheckReport& report) const {
     const std::string type = GetType().name;
-    if (_radius < 0) report.Error(type + " _radius must not be negative, found " + fmt::format("{}", _radius));
-    if (_height < 0) report.Error(type + " _height must not be negative, found " + fmt::format("{}", _height));
+    if (_radius < 0)
+        report.Error(type + " _radius must not be negative, found " + fmt::format("{}", _radius));
+    if (_height < 0)
+        report.Error(type + " _height must not be negative, found " + fmt::format("{}", _height));
     if (_direction < 0 || _direction > 2)
         report.Error(type + " _direction must be 0 (x), 1 (y) or 2 (z), found " + std::to_string(_direction));
 }
 
 SEASIDE_REGISTER(Collider) {
-    t.Implements<IContentCheck>().Field("_center", &Collider::_center).Field("_isTrigger", &Collider::_isTrigger);
+    t.Implements<IContentCheck>()
+        .Field("_center", &Collider::_center)
+        .Field("_isTrigger", &Collider::_isTrigger);
 }
 SEASIDE_REGISTER(BoxCollider) {
     t.Field("_size", &BoxCollider::_size);

@@ -5,7 +5,8 @@ namespace seaside {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggers triggers) {
     PhysicsWorld::RayResult result;
-    if (!PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, triggers, result)) return false;
+    if (!PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, triggers, result))
+        return false;
     hit.collider = result.collider;
     hit.distance = result.distance;
     hit.normal = result.normal;

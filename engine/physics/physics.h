@@ -29,8 +29,8 @@ inline constexpr float Infinity = 1e30f;
 
 bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
              std::uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,
-             QueryTriggers triggers = QueryTriggers::Ignore);
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+             std::uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
 // The colliders overlapping the volume, in creation order; results is cleared first. Returns the count.
 int OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
                   std::uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
@@ -43,7 +43,7 @@ Vector3 Gravity();
 void SetGravity(const Vector3& gravity);
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
-int NameToLayer(const std::string& name);  // -1 when unknown
+int NameToLayer(const std::string& name);   // -1 when unknown
 const std::string& LayerToName(int layer);  // empty when unnamed
 }  // namespace Physics
 

@@ -24,12 +24,14 @@ std::vector<std::string> PhysicsSettings::FindProblems() const {
         const int first = LayerOf(_layerNames[i]);
         if (first >= 0 && static_cast<std::size_t>(first) != i)
             problems.push_back("layer name \"" + _layerNames[i] + "\" is used twice at /fields/_layerNames/" +
-                               std::to_string(i) + " (first at /fields/_layerNames/" + std::to_string(first) + ")");
+                               std::to_string(i) + " (first at /fields/_layerNames/" + std::to_string(first) +
+                               ")");
     }
     for (std::size_t i = 0; i < _ignoredLayerPairs.size(); ++i) {
         const LayerPair& pair = _ignoredLayerPairs[i];
         const std::string at = "/fields/_ignoredLayerPairs/" + std::to_string(i);
-        if (LayerOf(pair.First) < 0) problems.push_back("unknown layer name \"" + pair.First + "\" at " + at + "/First");
+        if (LayerOf(pair.First) < 0)
+            problems.push_back("unknown layer name \"" + pair.First + "\" at " + at + "/First");
         if (LayerOf(pair.Second) < 0)
             problems.push_back("unknown layer name \"" + pair.Second + "\" at " + at + "/Second");
     }
@@ -45,13 +47,15 @@ void PhysicsSettings::CheckContent(ContentCheckReport& report) const {
 void PhysicsSettings::Apply() const {
     PhysicsWorld& world = PhysicsWorld::Get();
     for (int layer = 0; layer < PhysicsWorld::LayerCount; ++layer)
-        world.SetLayerName(layer, static_cast<std::size_t>(layer) < _layerNames.size() ? _layerNames[layer] : "");
+        world.SetLayerName(layer,
+                           static_cast<std::size_t>(layer) < _layerNames.size() ? _layerNames[layer] : "");
     for (int a = 0; a < PhysicsWorld::LayerCount; ++a)
         for (int b = a; b < PhysicsWorld::LayerCount; ++b) world.SetLayerCollision(a, b, true);
     for (const LayerPair& pair : _ignoredLayerPairs) {
         const int a = LayerOf(pair.First), b = LayerOf(pair.Second);
         if (a < 0 || b < 0) {
-            Log::Error("Unknown physics layer in the pair \"" + pair.First + "\", \"" + pair.Second + "\"", this);
+            Log::Error("Unknown physics layer in the pair \"" + pair.First + "\", \"" + pair.Second + "\"",
+                       this);
             continue;
         }
         world.SetLayerCollision(a, b, false);

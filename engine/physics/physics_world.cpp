@@ -241,10 +241,12 @@ void PhysicsWorld::Step() {
     std::size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _found.size()) {
         if (j == _found.size() || (i < _pairs.size() && _pairs[i] < _found[j])) {
-            QueueEvent(static_cast<std::uint32_t>(_pairs[i] >> 32), static_cast<std::uint32_t>(_pairs[i]), false);
+            QueueEvent(static_cast<std::uint32_t>(_pairs[i] >> 32), static_cast<std::uint32_t>(_pairs[i]),
+                       false);
             ++i;
         } else if (i == _pairs.size() || _found[j] < _pairs[i]) {
-            QueueEvent(static_cast<std::uint32_t>(_found[j] >> 32), static_cast<std::uint32_t>(_found[j]), true);
+            QueueEvent(static_cast<std::uint32_t>(_found[j] >> 32), static_cast<std::uint32_t>(_found[j]),
+                       true);
             ++j;
         } else {
             ++i;
@@ -259,16 +261,17 @@ void PhysicsWorld::QueueEvent(std::uint32_t a, std::uint32_t b, bool enter) {
     const Slot* first = &_slots[a];
     const Slot* second = &_slots[b];
     if (second->sequence < first->sequence) std::swap(first, second);
-    _events.push_back({Ref<Collider>(first->collider), Ref<Collider>(second->collider), enter, first->sequence,
-                       second->sequence});
+    _events.push_back({Ref<Collider>(first->collider), Ref<Collider>(second->collider), enter,
+                       first->sequence, second->sequence});
 }
 
 void PhysicsWorld::SortNewEvents(std::size_t from) {
-    std::sort(_events.begin() + static_cast<std::ptrdiff_t>(from), _events.end(), [](const Event& x, const Event& y) {
-        if (x.enter != y.enter) return !x.enter;  // exits first
-        if (x.firstSequence != y.firstSequence) return x.firstSequence < y.firstSequence;
-        return x.secondSequence < y.secondSequence;
-    });
+    std::sort(_events.begin() + static_cast<std::ptrdiff_t>(from), _events.end(),
+              [](const Event& x, const Event& y) {
+                  if (x.enter != y.enter) return !x.enter;  // exits first
+                  if (x.firstSequence != y.firstSequence) return x.firstSequence < y.firstSequence;
+                  return x.secondSequence < y.secondSequence;
+              });
 }
 
 // --- dispatch ----------------------------------------------------------------------------------------
@@ -315,8 +318,8 @@ bool PhysicsWorld::Passes(const Slot& s, std::uint32_t mask, QueryTriggers trigg
     return (mask & (1u << s.layer)) != 0 && (triggers == QueryTriggers::Collide || !s.trigger);
 }
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
-                           QueryTriggers triggers, RayResult& out) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           std::uint32_t mask, QueryTriggers triggers, RayResult& out) {
     const float length = glm::length(direction);
     if (!(length > 1e-9f) || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction / length;
@@ -358,8 +361,9 @@ void PhysicsWorld::Overlap(const WorldShape& shape, std::uint32_t mask, QueryTri
         if (!s.collider || s.collider == skip || !Passes(s, mask, triggers)) return;
         if (ShapeGeometry::Overlap(shape, s.shape)) out.push_back(s.collider);
     });
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-              [](const Collider* a, const Collider* b) { return a->CreationSequence() < b->CreationSequence(); });
+    std::sort(
+        out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+        [](const Collider* a, const Collider* b) { return a->CreationSequence() < b->CreationSequence(); });
 }
 
 }  // namespace seaside

@@ -68,8 +68,8 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
                  QueryTriggers triggers, RayResult& out);
     // Appends the colliders overlapping the shape, in creation order.
-    void Overlap(const WorldShape& shape, std::uint32_t mask, QueryTriggers triggers, std::vector<Collider*>& out,
-                 const Collider* skip = nullptr);
+    void Overlap(const WorldShape& shape, std::uint32_t mask, QueryTriggers triggers,
+                 std::vector<Collider*>& out, const Collider* skip = nullptr);
     // Visits the cached shape of every solid collider whose bounds touch box and whose layer collides
     // with layer, except those on skipObject (a character body and its own object's colliders).
     template <class F>

@@ -27,8 +27,8 @@ Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
 
 // Slab test of origin + dir × t, t in [0, tMax], against the box [-he, he]. Writes the entry
 // parameter and the entry axis (-1 when the origin is inside).
-bool SlabHit(const Vector3& origin, const Vector3& dir, float tMax, const Vector3& he, float& tEntry, int& axis,
-             float& sign) {
+bool SlabHit(const Vector3& origin, const Vector3& dir, float tMax, const Vector3& he, float& tEntry,
+             int& axis, float& sign) {
     float t0 = 0.0f;
     float t1 = tMax;
     axis = -1;
@@ -59,7 +59,8 @@ bool SlabHit(const Vector3& origin, const Vector3& dir, float tMax, const Vector
 }
 
 // Closest points between a segment and a box, both in the box's local frame.
-void SegmentBoxClosest(const Vector3& a, const Vector3& b, const Vector3& he, Vector3& onSegment, Vector3& onBox) {
+void SegmentBoxClosest(const Vector3& a, const Vector3& b, const Vector3& he, Vector3& onSegment,
+                       Vector3& onBox) {
     const Vector3 ab = b - a;
     const float length = glm::length(ab);
     if (length > Epsilon) {
@@ -136,7 +137,8 @@ bool SphereRay(const Vector3& c, float r, const Vector3& o, const Vector3& dir, 
     return true;
 }
 
-bool RoundedRay(const WorldShape& s, const Vector3& o, const Vector3& dir, float maxDistance, RayHitInfo& hit) {
+bool RoundedRay(const WorldShape& s, const Vector3& o, const Vector3& dir, float maxDistance,
+                RayHitInfo& hit) {
     const Vector3 inside = ClosestOnSegment(s.a, s.b, o);
     if (glm::dot(o - inside, o - inside) <= s.radius * s.radius) {
         hit.distance = 0;
@@ -222,8 +224,8 @@ WorldShape WorldShape::Capsule(const Vector3& a, const Vector3& b, float radius)
     return s;
 }
 
-void ShapeGeometry::ClosestSegmentPoints(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
-                                         Vector3& c1, Vector3& c2) {
+void ShapeGeometry::ClosestSegmentPoints(const Vector3& p1, const Vector3& q1, const Vector3& p2,
+                                         const Vector3& q2, Vector3& c1, Vector3& c2) {
     const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0, t = 0;
@@ -267,8 +269,8 @@ bool ShapeGeometry::Overlap(const WorldShape& s, const WorldShape& t) {
     return glm::dot(c1 - c2, c1 - c2) <= reach * reach;
 }
 
-bool ShapeGeometry::Raycast(const WorldShape& s, const Vector3& origin, const Vector3& direction, float maxDistance,
-                            RayHitInfo& hit) {
+bool ShapeGeometry::Raycast(const WorldShape& s, const Vector3& origin, const Vector3& direction,
+                            float maxDistance, RayHitInfo& hit) {
     return s.kind == ShapeKind::Box ? BoxRay(s, origin, direction, maxDistance, hit)
                                     : RoundedRay(s, origin, direction, maxDistance, hit);
 }

@@ -13,8 +13,8 @@ struct Aabb {
     Vector3 max{0, 0, 0};
 
     bool Overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
     }
 };
 
@@ -57,8 +57,8 @@ bool Raycast(const WorldShape& s, const Vector3& origin, const Vector3& directio
 // How far the capsule (a rounded shape) reaches into the shape, and in which direction it leaves.
 bool CapsulePushOut(const WorldShape& capsule, const WorldShape& s, PushOut& out);
 // Closest points between the segments p1–q1 and p2–q2.
-void ClosestSegmentPoints(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3& c1,
-                          Vector3& c2);
+void ClosestSegmentPoints(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
+                          Vector3& c1, Vector3& c2);
 }  // namespace ShapeGeometry
 
 }  // namespace seaside

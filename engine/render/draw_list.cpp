@@ -59,8 +59,8 @@ void DrawList::ExtractShapes() {
     for (const ShapeRenderer* r : ShapeRenderer::Drawn()) {
         if (!r->IsActiveAndEnabled()) continue;
         const Transform& t = r->GetTransform();
-        _shapes.push_back({r->Shape(), t.TransformPoint(r->Offset()), t.Rotation(), r->Size() * t.LossyScale(),
-                           r->DrawnColor(), r->DrawnMaterial()});
+        _shapes.push_back({r->Shape(), t.TransformPoint(r->Offset()), t.Rotation(),
+                           r->Size() * t.LossyScale(), r->DrawnColor(), r->DrawnMaterial()});
     }
 }
 
@@ -74,16 +74,19 @@ void DrawList::ExtractUi() {
             const RectTransform* rect = object.GetComponent<RectTransform>();
             const ScreenRect here = rect ? Place(*rect, parent) : parent;
             if (const Image* image = object.GetComponent<Image>(); image && image->Enabled())
-                list._rects.push_back({here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
+                list._rects.push_back(
+                    {here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
             if (const Text* text = object.GetComponent<Text>(); text && text->Enabled())
                 list._texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
-            for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), here);
+            for (const Transform* child : object.GetTransform().Children())
+                Visit(child->GetGameObject(), here);
         }
     } walker{*this};
     auto walkScene = [&](const Scene* scene) {
         if (!scene) return;
         for (const auto& object : scene->Objects())
-            if (!object->GetTransform().Parent() && object->ActiveInHierarchy() && object->GetComponent<Canvas>())
+            if (!object->GetTransform().Parent() && object->ActiveInHierarchy() &&
+                object->GetComponent<Canvas>())
                 walker.Visit(*object, screen);
     };
     walkScene(SceneManager::ActiveScene());

@@ -40,7 +40,9 @@ ShapeRenderer::~ShapeRenderer() {
 }
 
 SEASIDE_REGISTER(ShapeRenderer) {
-    t.Field("_shape", &ShapeRenderer::_shape).Field("_size", &ShapeRenderer::_size).Field("_offset", &ShapeRenderer::_offset);
+    t.Field("_shape", &ShapeRenderer::_shape)
+        .Field("_size", &ShapeRenderer::_size)
+        .Field("_offset", &ShapeRenderer::_offset);
 }
 
 }  // namespace seaside

@@ -8,11 +8,13 @@
 namespace seaside {
 
 void LayerTrigger::OnTriggerEnter(Collider& other) {
-    if (LayerMaskExtensions::Includes(_triggerLayerMask, other.GetGameObject().Layer())) OnEnter.Raise(other.gameObject());
+    if (LayerMaskExtensions::Includes(_triggerLayerMask, other.GetGameObject().Layer()))
+        OnEnter.Raise(other.gameObject());
 }
 
 void LayerTrigger::OnTriggerExit(Collider& other) {
-    if (LayerMaskExtensions::Includes(_triggerLayerMask, other.GetGameObject().Layer())) OnExit.Raise(other.gameObject());
+    if (LayerMaskExtensions::Includes(_triggerLayerMask, other.GetGameObject().Layer()))
+        OnExit.Raise(other.gameObject());
 }
 
 SEASIDE_REGISTER(LayerTrigger) {

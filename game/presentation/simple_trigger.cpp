@@ -28,9 +28,10 @@ void SimpleTrigger::Awake() {
     }
     const bool byKind = _check == &SimpleTrigger::ComponentCheck;
     if (byKind && !_componentType) {
-        const std::string name = _triggerType == TriggerType::Interface || _triggerType == TriggerType::Component
-                                     ? _stringValue
-                                     : _genericTypeInfo.ToString();
+        const std::string name =
+            _triggerType == TriggerType::Interface || _triggerType == TriggerType::Component
+                ? _stringValue
+                : _genericTypeInfo.ToString();
         VeltoLogger::Error("SimpleTrigger: no kind named \"" + name + "\"; nothing will pass", this);
     }
 }

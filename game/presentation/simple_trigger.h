@@ -72,10 +72,12 @@ template <>
 struct EnumNames<SimpleTrigger::TriggerType> {
     static constexpr bool defined = true;
     using E = SimpleTrigger::TriggerType;
-    static constexpr std::pair<E, const char*> values[] = {
-        {E::GenericInterface, "GenericInterface"}, {E::GenericComponent, "GenericComponent"},
-        {E::Interface, "Interface"},               {E::Component, "Component"},
-        {E::Layer, "Layer"},                       {E::Tag, "Tag"}};
+    static constexpr std::pair<E, const char*> values[] = {{E::GenericInterface, "GenericInterface"},
+                                                           {E::GenericComponent, "GenericComponent"},
+                                                           {E::Interface, "Interface"},
+                                                           {E::Component, "Component"},
+                                                           {E::Layer, "Layer"},
+                                                           {E::Tag, "Tag"}};
 };
 
 }  // namespace seaside

@@ -51,8 +51,8 @@ TEST_F(CharacterBodyTest, SlidesAlongAWallAndStopsAtIt) {
 }
 
 TEST_F(CharacterBodyTest, StepsOntoLowLedgesButNotHighOnesAndPassesTriggers) {
-    Box("Kerb", {0, 0.1f, 3}, {20, 0.2f, 2}, false, false);     // 0.2 high: below the step offset
-    Box("Ledge", {0, 0.5f, -3}, {20, 1.0f, 2}, false, false);   // 1.0 high
+    Box("Kerb", {0, 0.1f, 3}, {20, 0.2f, 2}, false, false);    // 0.2 high: below the step offset
+    Box("Ledge", {0, 0.5f, -3}, {20, 1.0f, 2}, false, false);  // 1.0 high
     Box("Volume", {3, 1, 0}, {1, 2, 1}, true, false);
     CharacterBody* body = Body(0, 0);
     body->Move({0, -0.01f, 0});

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "apps/seaside/headless_runner.h"
-#include "engine/content/content_validator.h"
 #include "engine/content/content_fixture.h"
+#include "engine/content/content_validator.h"
 
 namespace seaside {
 namespace {
@@ -36,9 +36,11 @@ TEST_F(PhysicsContentTest, BrokenCollidersAndLayerNamesEndTheRunWithTheContentEx
     const Case cases[] = {
         {"valid", R"({"type": "BoxCollider", "fields": {"_size": [1, 2, 3]}})", "Default", ""},
         {"negative box size", R"({"type": "BoxCollider", "fields": {"_size": [1, -2, 3]}})", "Default",
-         "scenes/level.json:/objects/1/components/0: BoxCollider _size must not be negative, found [1, -2, 3]"},
+         "scenes/level.json:/objects/1/components/0: BoxCollider _size must not be negative, found [1, -2, "
+         "3]"},
         {"negative radius", R"({"type": "SphereCollider", "fields": {"_radius": -0.5}})", "Default",
-         "scenes/level.json:/objects/1/components/0: SphereCollider _radius must not be negative, found -0.5"},
+         "scenes/level.json:/objects/1/components/0: SphereCollider _radius must not be negative, found "
+         "-0.5"},
         {"size of the wrong type", R"({"type": "CapsuleCollider", "fields": {"_height": "tall"}})", "Default",
          "scenes/level.json:/objects/1/components/0/fields/_height: expected number, found string"},
         {"unknown layer name", R"({"type": "BoxCollider"})", "Water",

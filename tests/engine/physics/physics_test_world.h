@@ -23,7 +23,8 @@ public:
 
 private:
     void Note(const char* what, Collider& other) {
-        g_triggerLog.push_back(std::string(what) + " " + GetGameObject().Name() + "<-" + other.GetGameObject().Name());
+        g_triggerLog.push_back(std::string(what) + " " + GetGameObject().Name() + "<-" +
+                               other.GetGameObject().Name());
     }
 };
 
@@ -45,15 +46,15 @@ protected:
         if (record) object->AddComponent<PtRecorder>();
         return object;
     }
-    static BoxCollider* Box(const std::string& name, const Vector3& position, const Vector3& size, bool trigger,
-                            bool record = true) {
+    static BoxCollider* Box(const std::string& name, const Vector3& position, const Vector3& size,
+                            bool trigger, bool record = true) {
         auto* box = Object(name, position, record)->AddComponent<BoxCollider>();
         box->SetSize(size);
         box->SetIsTrigger(trigger);
         return box;
     }
-    static SphereCollider* Sphere(const std::string& name, const Vector3& position, float radius, bool trigger,
-                                  bool record = true) {
+    static SphereCollider* Sphere(const std::string& name, const Vector3& position, float radius,
+                                  bool trigger, bool record = true) {
         auto* sphere = Object(name, position, record)->AddComponent<SphereCollider>();
         sphere->SetRadius(radius);
         sphere->SetIsTrigger(trigger);

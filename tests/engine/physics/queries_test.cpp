@@ -36,20 +36,35 @@ TEST_F(QueriesTest, ARayHitsTheNearestSolidWithPointAndNormal) {
         {"capsule side", {0, 0, 0}, {1, 0, 0}, 100, QueryTriggers::Ignore, "Capsule", 4.5f, {-1, 0, 0}},
         {"capsule end", {5, 10, 0}, {0, -1, 0}, 100, QueryTriggers::Ignore, "Capsule", 8.5f, {0, 1, 0}},
         {"unnormalised direction", {0, 0, 0}, {0, 0, 7}, 100, QueryTriggers::Ignore, "Near", 4, {0, 0, -1}},
-        {"missing everything", {0, 0, 0}, {0, 1, 0}, Physics::Infinity, QueryTriggers::Ignore, nullptr, 0, {}},
-        {"from far outside", {500, 0, 0}, {-1, 0, 0}, Physics::Infinity, QueryTriggers::Ignore, "Capsule", 494.5f,
+        {"missing everything",
+         {0, 0, 0},
+         {0, 1, 0},
+         Physics::Infinity,
+         QueryTriggers::Ignore,
+         nullptr,
+         0,
+         {}},
+        {"from far outside",
+         {500, 0, 0},
+         {-1, 0, 0},
+         Physics::Infinity,
+         QueryTriggers::Ignore,
+         "Capsule",
+         494.5f,
          {1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
-        const bool any = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, Physics::AllLayers, c.triggers);
+        const bool any =
+            Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, Physics::AllLayers, c.triggers);
         ASSERT_EQ(any, c.expected != nullptr);
         if (!any) continue;
         EXPECT_EQ(hit.collider->GetGameObject().Name(), c.expected);
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
         EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-4f);
-        EXPECT_NEAR(glm::length(hit.point - (c.origin + Math::Normalized(c.direction) * c.distance)), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + Math::Normalized(c.direction) * c.distance)), 0.0f,
+                    1e-4f);
     }
 }
 

@@ -83,12 +83,18 @@ TEST_F(TriggerPairsTest, TheBroadphaseFindsExactlyThePairsOfTheFullTest) {
     Random::InitState(7);
     Physics::IgnoreLayerCollision(1, 2);
     for (int i = 0; i < 400; ++i) {
-        const Vector3 at(Random::Range(-30.0f, 30.0f), Random::Range(-3.0f, 3.0f), Random::Range(-30.0f, 30.0f));
+        const Vector3 at(Random::Range(-30.0f, 30.0f), Random::Range(-3.0f, 3.0f),
+                         Random::Range(-30.0f, 30.0f));
         const bool trigger = i % 3 == 0;
         Collider* collider = nullptr;
         switch (i % 4) {
-            case 0: collider = Sphere("s", at, Random::Range(0.1f, 3.0f), trigger, false); break;
-            case 1: collider = Box("b", at, {Random::Range(0.1f, 6.0f), 1, Random::Range(0.1f, 6.0f)}, trigger, false); break;
+            case 0:
+                collider = Sphere("s", at, Random::Range(0.1f, 3.0f), trigger, false);
+                break;
+            case 1:
+                collider =
+                    Box("b", at, {Random::Range(0.1f, 6.0f), 1, Random::Range(0.1f, 6.0f)}, trigger, false);
+                break;
             case 2: {
                 auto* capsule = Object("c", at, false)->AddComponent<CapsuleCollider>();
                 capsule->SetIsTrigger(trigger);
@@ -96,7 +102,9 @@ TEST_F(TriggerPairsTest, TheBroadphaseFindsExactlyThePairsOfTheFullTest) {
                 collider = capsule;
                 break;
             }
-            default: collider = Box("big", at, {Random::Range(10.0f, 50.0f), 2, 4}, trigger, false); break;
+            default:
+                collider = Box("big", at, {Random::Range(10.0f, 50.0f), 2, 4}, trigger, false);
+                break;
         }
         collider->GetTransform().SetEulerAngles({0, Random::Range(0.0f, 90.0f), 0});
         collider->GetGameObject().SetLayer(i % 3);

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(LevelWorldTest, SettingsCameraRaysAndShapes) {
     EXPECT_EQ(Physics::LayerToName(8), "Player");
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Physics::NameToLayer("Customer"), Physics::NameToLayer("Customer")));
+    EXPECT_TRUE(
+        Physics::GetIgnoreLayerCollision(Physics::NameToLayer("Customer"), Physics::NameToLayer("Customer")));
 
     Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);

@@ -56,8 +56,10 @@ TEST_F(TriggersTest, CounterFiresFirstEnterAndLastExitOnceWithTheRightObjects) {
     TriggerCounter* counter = Volume<TriggerCounter>();
     counter->GetGameObject().SetActive(true);
     std::vector<std::string> events;
-    counter->OnFirstEnter.AddListener(SubscriptionKey::Of(this, 1), [&](GameObject* o) { events.push_back("first " + o->Name()); });
-    counter->OnLastExit.AddListener(SubscriptionKey::Of(this, 2), [&](GameObject* o) { events.push_back("last " + o->Name()); });
+    counter->OnFirstEnter.AddListener(SubscriptionKey::Of(this, 1),
+                                      [&](GameObject* o) { events.push_back("first " + o->Name()); });
+    counter->OnLastExit.AddListener(SubscriptionKey::Of(this, 2),
+                                    [&](GameObject* o) { events.push_back("last " + o->Name()); });
     GameObject* a = Visitor("A", {0, 0, 0});
     GameObject* b = Visitor("B", {0, 0.2f, 0});
     Visitor("Other", {0, -0.2f, 0}, 3);  // not on layer 0
@@ -116,9 +118,11 @@ TEST_F(TriggersTest, WithoutWiredEventsOnlyCodeSubscribersHearButTheCounterStill
     counter->SetUseWiredEvents(false);
     counter->GetGameObject().SetActive(true);
     std::vector<std::string> heard;
-    counter->OnWiredEnter.AddListener(SubscriptionKey::Of(this, 1), [&](GameObject*) { heard.push_back("wired"); });
+    counter->OnWiredEnter.AddListener(SubscriptionKey::Of(this, 1),
+                                      [&](GameObject*) { heard.push_back("wired"); });
     counter->OnEnter.Subscribe(SubscriptionKey::Of(this, 2), [&](GameObject*) { heard.push_back("code"); });
-    counter->OnFirstEnter.AddListener(SubscriptionKey::Of(this, 3), [&](GameObject*) { heard.push_back("first"); });
+    counter->OnFirstEnter.AddListener(SubscriptionKey::Of(this, 3),
+                                      [&](GameObject*) { heard.push_back("first"); });
     Visitor("A", {0, 0, 0});
     Step(1, 0.02f);
     EXPECT_EQ(heard, (std::vector<std::string>{"code", "first"}));
@@ -141,11 +145,14 @@ protected:
         progress->SetProgressPerSecond(perSecond);
         progress->SetResetOnComplete(reset);
         trigger->GetGameObject().SetActive(true);
-        progress->OnProgressBegin().Subscribe(SubscriptionKey::Of(this, 1), [this] { log.push_back("begin"); });
-        progress->OnProgressComplete().Subscribe(SubscriptionKey::Of(this, 2), [this] { log.push_back("complete"); });
-        progress->OnProgressCancel().Subscribe(SubscriptionKey::Of(this, 3),
-                                               [this](float v) { log.push_back("cancel " + std::to_string(v)); });
-        progress->OnProgressChange().Subscribe(SubscriptionKey::Of(this, 4), [this](float v) { changes.push_back(v); });
+        progress->OnProgressBegin().Subscribe(SubscriptionKey::Of(this, 1),
+                                              [this] { log.push_back("begin"); });
+        progress->OnProgressComplete().Subscribe(SubscriptionKey::Of(this, 2),
+                                                 [this] { log.push_back("complete"); });
+        progress->OnProgressCancel().Subscribe(
+            SubscriptionKey::Of(this, 3), [this](float v) { log.push_back("cancel " + std::to_string(v)); });
+        progress->OnProgressChange().Subscribe(SubscriptionKey::Of(this, 4),
+                                               [this](float v) { changes.push_back(v); });
         return progress;
     }
     ProgressTrigger* progress = nullptr;
@@ -224,7 +231,8 @@ TEST_F(TriggersTest, HolderMakesOneBodyPerLayerUnderOneChild) {
         GameObject* body = holder->TriggerObject(layer);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->Layer(), layer);
-        EXPECT_EQ(MultiLayerTriggerHolder::GetComponentInParent<MultiLayerTriggerHolder>(*body->GetComponent<Collider>()),
+        EXPECT_EQ(MultiLayerTriggerHolder::GetComponentInParent<MultiLayerTriggerHolder>(
+                      *body->GetComponent<Collider>()),
                   holder);
     }
     holder->EnableTriggers(false);
