@@ -101,7 +101,6 @@ private:
         std::uint64_t secondSequence;
     };
 
-    bool Live(std::uint32_t slot) const { return _slots[slot].collider != nullptr; }
     bool Passes(const Slot& s, std::uint32_t mask, QueryTriggers triggers) const;
     bool CanPair(const Slot& a, const Slot& b) const;
     void Sync();
