@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -42,6 +43,37 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     }
     _nearClipPlane = nearPlane;
     _farClipPlane = farPlane;
+}
+
+void Camera::SetViewportSize(const Vector2& pixels) {
+    _viewportSize = glm::max(pixels, Vector2(1.0f));
+}
+
+// The view's half extents at depth 1: x = tan(fov / 2) × aspect, y = tan(fov / 2).
+static Vector2 HalfExtentsAtUnitDepth(const Camera& camera) {
+    const float tanHalf = std::tan(camera.FieldOfView() * Math::Deg2Rad * 0.5f);
+    const Vector2 size = camera.ViewportSize();
+    return {tanHalf * size.x / size.y, tanHalf};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 local = GetTransform().InverseTransformDirection(world - GetTransform().Position());
+    if (std::fabs(local.z) < 1e-6f) return {0, 0, local.z};
+    const Vector2 half = HalfExtentsAtUnitDepth(*this);
+    const Vector2 ndc(local.x / (local.z * half.x), local.y / (local.z * half.y));
+    return {(ndc.x + 1) * 0.5f * _viewportSize.x, (ndc.y + 1) * 0.5f * _viewportSize.y, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Vector2 half = HalfExtentsAtUnitDepth(*this);
+    const Vector2 ndc(screen.x / _viewportSize.x * 2 - 1, screen.y / _viewportSize.y * 2 - 1);
+    const Vector3 local(ndc.x * half.x * screen.z, ndc.y * half.y * screen.z, screen.z);
+    return GetTransform().Position() + GetTransform().TransformDirection(local);
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane});
+    return Ray(nearPoint, nearPoint - GetTransform().Position());
 }
 
 void Camera::OnEnable() {

@@ -1,0 +1,106 @@
+#pragma once
+// Collider: a collision shape on a scene object, on the object's layer. Solid colliders block
+// character bodies and ray casts; triggers (isTrigger) report the colliders that enter and leave
+// them. A pair counts when at least one side is a trigger; both objects hear OnTriggerEnter/Exit.
+//
+// The shape follows the object's world pose and scale as the physics step reads them; a collider
+// takes part while it is enabled on an active object. Leaving (disabled, deactivated, destroyed)
+// sends the exits of every volume it was in at once, while both sides still exist.
+#include "engine/content/content_check.h"
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "engine/math/math.h"
+#include "engine/physics/collider_handle.h"
+#include "engine/physics/shape_geometry.h"
+
+namespace seaside {
+
+class Collider : public Component, public IContentCheck {
+    SEASIDE_TYPE(Collider, Component)
+
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+    const Vector3& Center() const { return _center; }  // offset in the object's local space
+    void SetCenter(const Vector3& center);
+
+    // The shape placed in the world at the object's current pose.
+    virtual WorldShape ComputeWorldShape() const = 0;
+    ColliderHandle Handle() const { return _handle; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void CheckContent(ContentCheckReport& report) const override;
+
+protected:
+    // Negative sizes are authoring errors: each subclass lists its own.
+    virtual void CheckSizes(ContentCheckReport& report) const = 0;
+    Vector3 WorldCenter() const;
+    // A changed shape is seen by the next query, not only by the next step.
+    static void ShapeChanged();
+    Vector3 AbsoluteScale() const;
+
+    Vector3 _center{0, 0, 0};
+    bool _isTrigger = false;
+
+private:
+    ColliderHandle _handle;
+};
+
+// A box of the given size (local units, before scale).
+class BoxCollider : public Collider {
+    SEASIDE_TYPE(BoxCollider, Collider)
+
+public:
+    const Vector3& Size() const { return _size; }
+    void SetSize(const Vector3& size);
+    WorldShape ComputeWorldShape() const override;
+
+protected:
+    void CheckSizes(ContentCheckReport& report) const override;
+
+private:
+    Vector3 _size{1, 1, 1};
+};
+
+// A sphere; the radius scales with the largest axis of the world scale.
+class SphereCollider : public Collider {
+    SEASIDE_TYPE(SphereCollider, Collider)
+
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+    WorldShape ComputeWorldShape() const override;
+
+protected:
+    void CheckSizes(ContentCheckReport& report) const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+// A capsule along a local axis (_direction: 0 = x, 1 = y, 2 = z); _height is the whole length, end
+// caps included, and never less than two radii.
+class CapsuleCollider : public Collider {
+    SEASIDE_TYPE(CapsuleCollider, Collider)
+
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+    float Height() const { return _height; }
+    void SetHeight(float height);
+    int Direction() const { return _direction; }
+    void SetDirection(int axis);
+    WorldShape ComputeWorldShape() const override;
+
+protected:
+    void CheckSizes(ContentCheckReport& report) const override;
+
+    float _radius = 0.5f;
+    float _height = 2.0f;
+    int _direction = 1;
+};
+
+}  // namespace seaside

@@ -1,0 +1,156 @@
+#pragma once
+// PhysicsWorld: the one owner of the physics state: collider slots, the broadphase grid, the trigger
+// pairs of the last step, the buffered notifications and the layer settings. The world's reset
+// (FramePhase::Reset) tears it all down; nothing of it lives anywhere else.
+//
+// Each fixed step (FramePhase::FixedStep) reads every collider's world pose, rebuilds the grid and
+// finds the overlapping pairs with at least one trigger. Pairs that began or ended are buffered,
+// sorted (exits first, then enters, each by the colliders' creation order) and dispatched in
+// FramePhase::TriggerDispatch, after the step: gameplay never runs inside the broadphase.
+// A collider that leaves the world sends its exits at once, even from inside a running dispatch.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/broadphase_grid.h"
+#include "engine/physics/collider_handle.h"
+#include "engine/physics/shape_geometry.h"
+
+namespace seaside {
+
+class Collider;
+class Component;
+
+enum class QueryTriggers { Ignore, Collide };
+
+class PhysicsWorld {
+public:
+    static constexpr int LayerCount = 32;
+    static PhysicsWorld& Get();
+
+    // Membership (called by Collider when it is enabled on an active object and when it leaves).
+    ColliderHandle Add(Collider& collider);
+    void Remove(ColliderHandle handle);
+    Collider* Resolve(ColliderHandle handle) const;
+    std::size_t ColliderCount() const { return _liveCount; }
+
+    // Layer settings. Layers collide unless a pair was switched off.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+    std::uint32_t CollisionMask(int layer) const;
+    void SetLayerName(int layer, std::string name);
+    const std::string& LayerName(int layer) const;
+    int NameToLayer(const std::string& name) const;  // -1 when no layer has that name
+    const Vector3& Gravity() const { return _gravity; }
+    void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+    void SetCellSize(float size);
+
+    // One physics step: poses read, grid rebuilt, pairs found, changes buffered.
+    void Step();
+    // Sends the buffered enters and exits.
+    void DispatchEvents();
+    // Rereads every pose and rebuilds the grid when something changed since the last sync (a frame
+    // began, a collider joined or left). Queries call it; the step always syncs.
+    void EnsureSynced();
+    void MarkStale() { _synced = false; }
+    // Tears everything down: slots become stale, pairs and pending notifications are dropped,
+    // settings return to their defaults.
+    void Reset();
+
+    // Queries over the last sync. A candidate passes when its layer is in mask and, unless
+    // triggers == Collide, it is solid. skip excludes one collider (a body querying around itself).
+    struct RayResult {
+        Collider* collider = nullptr;
+        float distance = 0;
+        Vector3 normal{0, 1, 0};
+    };
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
+                 QueryTriggers triggers, RayResult& out);
+    // Appends the colliders overlapping the shape, in creation order.
+    void Overlap(const WorldShape& shape, std::uint32_t mask, QueryTriggers triggers,
+                 std::vector<Collider*>& out, const Collider* skip = nullptr);
+    // Visits the cached shape of every solid collider whose bounds touch box and whose layer collides
+    // with layer, except those on skipObject (a character body and its own object's colliders).
+    template <class F>
+    void ForEachSolidNear(const Aabb& box, int layer, const void* skipObject, F&& visit);
+
+    // Numbers of the last step, for tests and benchmarks.
+    std::size_t PairCount() const { return _pairs.size(); }
+    std::size_t NarrowTestsLastStep() const { return _narrowTests; }
+    // Brute force over every pair of colliders (benchmarks compare it with the grid).
+    std::size_t CountPairsWithoutBroadphase();
+
+private:
+    PhysicsWorld();
+
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 1;
+        std::uint64_t sequence = 0;  // the collider's creation sequence: the stable order
+        WorldShape shape;
+        int layer = 0;
+        bool trigger = false;
+        const void* object = nullptr;  // the owning GameObject: its own colliders never pair
+    };
+    struct Event {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        bool enter;
+        std::uint64_t firstSequence;
+        std::uint64_t secondSequence;
+    };
+
+    bool Passes(const Slot& s, std::uint32_t mask, QueryTriggers triggers) const;
+    bool CanPair(const Slot& a, const Slot& b) const;
+    void Sync();
+    void FindPairs();
+    void QueueEvent(std::uint32_t a, std::uint32_t b, bool enter);
+    void SortNewEvents(std::size_t from);
+    void DeliverNow(std::size_t from);
+    void Deliver(Collider& self, Collider& other, bool enter);
+    static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+        return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+    }
+
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _free;
+    std::size_t _liveCount = 0;
+    bool _synced = false;
+
+    BroadphaseGrid _grid;
+    std::vector<std::uint32_t> _gridIds;  // live slots, scratch of a sync
+    std::vector<Aabb> _gridBounds;
+    std::vector<std::uint32_t> _triggers;  // live trigger slots of the last sync
+    std::vector<std::uint32_t> _stamp;     // per slot: the query that last visited it
+    std::uint32_t _query = 0;
+
+    std::vector<std::uint64_t> _pairs;  // sorted keys of the overlapping pairs of the last step
+    std::vector<std::uint64_t> _found;  // scratch of a step
+    std::vector<Event> _events;
+    std::size_t _dispatchCursor = 0;
+    bool _dispatching = false;
+    std::vector<Ref<Component>> _receivers;  // scratch of one delivery
+    std::size_t _narrowTests = 0;
+
+    std::uint32_t _collides[LayerCount];
+    std::string _layerNames[LayerCount];
+    Vector3 _gravity{0, -9.81f, 0};
+};
+
+template <class F>
+void PhysicsWorld::ForEachSolidNear(const Aabb& box, int layer, const void* skipObject, F&& visit) {
+    EnsureSynced();
+    const std::uint32_t query = ++_query;
+    const std::uint32_t mask = CollisionMask(layer);
+    _grid.QueryBox(box, [&](std::uint32_t id) {
+        if (_stamp[id] == query) return;
+        _stamp[id] = query;
+        const Slot& s = _slots[id];
+        if (!s.collider || s.trigger || s.object == skipObject || !(mask & (1u << s.layer))) return;
+        if (!s.shape.bounds.Overlaps(box)) return;
+        visit(s.shape);
+    });
+}
+
+}  // namespace seaside

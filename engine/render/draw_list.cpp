@@ -1,0 +1,96 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace seaside {
+namespace {
+
+struct ScreenRect {
+    Vector2 min;
+    Vector2 max;
+};
+
+// The rectangle of a UI element inside its parent's rectangle: anchors pick a region of the parent,
+// the size delta grows it, and the pivot placed at the anchored position moves it.
+ScreenRect Place(const RectTransform& r, const ScreenRect& parent) {
+    const Vector2 parentSize = parent.max - parent.min;
+    const Vector2 anchorMin = parent.min + parentSize * r.AnchorMin();
+    const Vector2 anchorMax = parent.min + parentSize * r.AnchorMax();
+    const Vector2 size = anchorMax - anchorMin + r.SizeDelta();
+    const Vector2 pivot = anchorMin + (anchorMax - anchorMin) * r.Pivot() + r.AnchoredPosition();
+    const Vector2 min = pivot - size * r.Pivot();
+    return {min, min + size};
+}
+
+}  // namespace
+
+DrawList& DrawList::Current() {
+    static DrawList* list = [] {
+        auto* l = new DrawList();  // lives as long as the frame hooks that fill it
+        Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Extract(); });
+        Application::AddPhaseHook(FramePhase::Reset, [] { DrawList::Current().Clear(); });
+        return l;
+    }();
+    return *list;
+}
+
+void DrawList::Clear() {
+    _shapes.clear();
+    _rects.clear();
+    _texts.clear();
+}
+
+void DrawList::Extract() {
+    Clear();
+    ++_frame;
+    const Camera* camera = Camera::Main();
+    _screenSize = camera ? camera->ViewportSize() : Camera::DefaultViewportSize();
+    ExtractShapes();
+    ExtractUi();
+}
+
+void DrawList::ExtractShapes() {
+    for (const ShapeRenderer* r : ShapeRenderer::Drawn()) {
+        if (!r->IsActiveAndEnabled()) continue;
+        const Transform& t = r->GetTransform();
+        _shapes.push_back({r->Shape(), t.TransformPoint(r->Offset()), t.Rotation(),
+                           r->Size() * t.LossyScale(), r->DrawnColor(), r->DrawnMaterial()});
+    }
+}
+
+void DrawList::ExtractUi() {
+    const ScreenRect screen{{0, 0}, _screenSize};
+    // Depth first through each canvas, parents before children: later records draw on top.
+    struct Walker {
+        DrawList& list;
+        void Visit(const GameObject& object, const ScreenRect& parent) {
+            if (!object.ActiveSelf()) return;
+            const RectTransform* rect = object.GetComponent<RectTransform>();
+            const ScreenRect here = rect ? Place(*rect, parent) : parent;
+            if (const Image* image = object.GetComponent<Image>(); image && image->Enabled())
+                list._rects.push_back(
+                    {here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
+            if (const Text* text = object.GetComponent<Text>(); text && text->Enabled())
+                list._texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
+            for (const Transform* child : object.GetTransform().Children())
+                Visit(child->GetGameObject(), here);
+        }
+    } walker{*this};
+    auto walkScene = [&](const Scene* scene) {
+        if (!scene) return;
+        for (const auto& object : scene->Objects())
+            if (!object->GetTransform().Parent() && object->ActiveInHierarchy() &&
+                object->GetComponent<Canvas>())
+                walker.Visit(*object, screen);
+    };
+    walkScene(SceneManager::ActiveScene());
+    walkScene(&SceneManager::PersistentScene());
+}
+
+}  // namespace seaside

@@ -1,0 +1,66 @@
+#pragma once
+// DrawList: what a viewer draws for one frame, filled in the render-extraction phase and read by
+// whoever drives the game afterwards. Flat records only: world shapes (pose, scale, shape, colour,
+// material), then UI rectangles and texts in screen pixels (origin bottom-left), canvas by canvas
+// in hierarchy order. Pointers (materials, texts) stay valid until the next frame's extraction.
+// Nothing in engine/ or game/ draws; storage is reused, so a steady frame allocates nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/shape_renderer.h"
+
+namespace seaside {
+
+struct DrawShape {
+    ShapeType shape = ShapeType::Box;
+    Vector3 position{0, 0, 0};  // world centre of the shape (offset applied)
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};  // world size: the shape's size times the object's world scale
+    Color color;
+    const Material* material = nullptr;
+};
+
+struct DrawRect {
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    Color color;
+    float fillAmount = 1;
+    const std::string* sprite = nullptr;
+};
+
+struct DrawText {
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    Color color;
+    const std::string* text = nullptr;
+};
+
+class DrawList {
+public:
+    // The list the render phase fills each frame (registers its frame hooks on first use).
+    static DrawList& Current();
+
+    const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    const std::vector<DrawRect>& Rects() const { return _rects; }
+    const std::vector<DrawText>& Texts() const { return _texts; }
+    const Vector2& ScreenSize() const { return _screenSize; }
+    std::uint64_t Frame() const { return _frame; }
+
+    // Rebuilds the list from the live scene (the render phase calls it; tests may too).
+    void Extract();
+    void Clear();
+
+private:
+    void ExtractShapes();
+    void ExtractUi();
+
+    std::vector<DrawShape> _shapes;
+    std::vector<DrawRect> _rects;
+    std::vector<DrawText> _texts;
+    Vector2 _screenSize{1080, 1920};
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace seaside
