@@ -26,28 +26,36 @@ std::vector<std::string> JsonFilesUnder(const std::string& directory, const std:
     return paths;
 }
 
-void Check(const Object& object, const ContentLocation& where, std::vector<ContentError>& errors) {
+// What the checks of one validation share.
+struct CheckScope {
+    std::vector<ContentError>& errors;
+    std::optional<std::size_t> buildSceneCount;
+};
+
+void Check(const Object& object, const ContentLocation& where, const CheckScope& scope) {
     const auto* check = dynamic_cast<const IContentCheck*>(&object);
     if (!check) return;
-    ContentCheckReport report(errors, where);
+    ContentCheckReport report(scope.errors, where);
+    report.SetBuildSceneCount(scope.buildSceneCount);
     check->CheckContent(report);
 }
 
 void CheckHierarchy(GameObject& root, const ContentLoader& loader, const std::string& file,
-                    std::vector<ContentError>& errors) {
+                    const CheckScope& scope) {
     for (const auto& component : root.Components()) {
         const ContentLocation* origin = loader.OriginOf(*component);
-        Check(*component, origin ? *origin : ContentLocation{file, ""}, errors);
+        Check(*component, origin ? *origin : ContentLocation{file, ""}, scope);
     }
     for (Transform* child : root.GetTransform().Children())
-        CheckHierarchy(child->GetGameObject(), loader, file, errors);
+        CheckHierarchy(child->GetGameObject(), loader, file, scope);
 }
 
 }  // namespace
 
 std::vector<ContentError> ValidateContent(const std::string& directory) {
     std::vector<ContentError> errors;
-    Content::ReadBuildList(directory, errors);
+    const std::vector<SceneEntry> buildList = Content::ReadBuildList(directory, errors);
+    const CheckScope scope{errors, errors.empty() ? std::optional(buildList.size()) : std::nullopt};
 
     AssetDatabase assets(directory, /*callOnLoaded=*/false);
     {
@@ -57,16 +65,16 @@ std::vector<ContentError> ValidateContent(const std::string& directory) {
         for (const std::string& path : JsonFilesUnder(directory, "scenes")) {
             std::vector<GameObject*> roots;
             loader.BuildScene(path, scratch, errors, &roots, /*keepOnError=*/true);
-            for (GameObject* root : roots) CheckHierarchy(*root, loader, path, errors);
+            for (GameObject* root : roots) CheckHierarchy(*root, loader, path, scope);
             DiscardBuiltObjects(roots);
         }
         for (const std::string& path : JsonFilesUnder(directory, "prefabs")) {
             if (GameObject* prefab = loader.PrefabTemplate(path, errors))
-                CheckHierarchy(*prefab, loader, path, errors);
+                CheckHierarchy(*prefab, loader, path, scope);
         }
         for (const std::string& path : JsonFilesUnder(directory, "assets")) assets.Load(path, errors);
     }  // the loader's templates go here, before the assets they may refer to
-    for (Asset* asset : assets.Loaded()) Check(*asset, {asset->ContentPath(), ""}, errors);
+    for (Asset* asset : assets.Loaded()) Check(*asset, {asset->ContentPath(), ""}, scope);
 
     ContentErrors::RemoveDuplicates(errors);
     return errors;

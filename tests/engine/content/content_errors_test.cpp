@@ -24,6 +24,25 @@ std::string CrateScene(const std::string& fields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "CtCrate", "fields": )" + fields + "}]}]}";
 }
 
+// Objects nested `depth` deep through their children.
+std::string DeepScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+// The place where an array nested in arrays passes the limit: its 129th level.
+std::string DeepArrayPointer() {
+    std::string pointer;
+    for (int level = 1; level < 129; ++level) pointer += "/0";
+    return pointer;
+}
+std::string DeepSceneError() {
+    std::string pointer = "/objects/0";
+    for (int level = 3; level < 128; level += 2) pointer += "/children/0";
+    return "scenes/start.json:" + pointer + ": the file is nested deeper than 128 levels";
+}
+
 const std::string LampPrefab =
     R"({"root": {"name": "P", "children": [{"name": "Lid", "components": [{"type": "CtLamp"}]}]}})";
 
@@ -60,6 +79,36 @@ std::vector<BrokenCase> BrokenCases() {
          {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected integer, found string",
           "scenes/start.json:/objects/0/components/0/fields/_offset: expected array of 3 numbers, found "
           "array"}},
+        {"NumbersThatDoNotFitTheirField",
+         {{"scenes/start.json", CrateScene(R"({"_capacity": 3000000000, "_weight": 1e300, "_offset": [0, -1e39, 0]})")},
+          {"assets/bad.json", R"({"type": "CtResource", "fields": {"_startAmount": -2147483649}})"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected integer from -2147483648 to "
+          "2147483647, found 3000000000",
+          "scenes/start.json:/objects/0/components/0/fields/_weight: expected a number the field can hold (at "
+          "most 3.4028234663852886e+38 either way), found 1e+300",
+          "scenes/start.json:/objects/0/components/0/fields/_offset/1: expected a number the field can hold (at "
+          "most 3.4028234663852886e+38 either way), found -1e+39",
+          "assets/bad.json:/fields/_startAmount: expected integer from -2147483648 to 2147483647, found "
+          "-2147483649"}},
+        {"ValuesOutsideTheDeclaredRange",
+         {{"scenes/start.json", R"({"objects": [{"name": "A", "components": [
+              {"type": "CtCrate", "fields": {"_capacity": 1001}}, {"type": "CtCrate", "fields": {"_capacity": -1}},
+              {"type": "CtCrate", "fields": {"_capacity": 1000}}]}]})"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected a value from 0 to 1000, found 1001",
+          "scenes/start.json:/objects/0/components/1/fields/_capacity: expected a value from 0 to 1000, found -1"}},
+        {"NumberBeyondADouble",
+         {{"scenes/start.json", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"CtCrate\",\n"
+                                "  \"fields\": {\"_weight\": 1e999}}]}]}"},
+          {"assets/bad.json", "D1e309"},
+          {"assets/worse.json", "1e309"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_weight: invalid JSON at line 2, column 25: number "
+          "overflow parsing '1e999'",
+          "assets/bad.json:: invalid JSON at line 1, column 1: syntax error while parsing value - invalid literal",
+          "assets/worse.json:: invalid JSON at line 1, column 1: number overflow parsing '1e309'"}},
+        {"NestingDeeperThanTheLimit",
+         {{"scenes/start.json", DeepScene(20000)}, {"assets/deep.json", std::string(100000, '[')}},
+         {DeepSceneError(),
+          "assets/deep.json:" + DeepArrayPointer() + ": the file is nested deeper than 128 levels"}},
         {"LayerOutOfRange",
          {{"scenes/start.json", R"({"objects": [{"name": "A", "layer": 40}]})"}},
          {"scenes/start.json:/objects/0/layer: expected layer 0..31, found 40"}},
