@@ -44,7 +44,7 @@ std::vector<fs::path> InputsOf(const std::string& folder) {
     std::vector<fs::path> inputs;
     std::error_code ec;
     for (fs::directory_iterator it(FuzzFolder() / folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file()) inputs.push_back(it->path());
+        if (it->is_regular_file() && it->path().filename().string().front() != '.') inputs.push_back(it->path());
     std::sort(inputs.begin(), inputs.end());
     return inputs;
 }
