@@ -109,6 +109,18 @@ std::vector<BrokenCase> BrokenCases() {
          {{"scenes/start.json", DeepScene(20000)}, {"assets/deep.json", std::string(100000, '[')}},
          {DeepSceneError(),
           "assets/deep.json:" + DeepArrayPointer() + ": the file is nested deeper than 128 levels"}},
+        {"PathsThroughSiblingsOfOneName",
+         {{"prefabs/p.json", R"({"root": {"name": "P", "children": [{"name": "Lid", "components": [{"type": "CtLamp"}]},
+              {"name": "Lid"}, {"name": "Base", "components": [{"type": "CtLamp"}]}]}})"},
+          {"scenes/start.json", R"({"objects": [
+              {"name": "A", "children": [{"name": "B"}, {"name": "B"}, {"name": "C"}]}, {"name": "D"}, {"name": "D"},
+              {"name": "E", "components": [{"type": "CtCrate", "fields": {
+                  "_lid": "/A/B", "_anchor": "/D", "_neighbour": "/E#CtCrate", "_content": null, "_usable": "/E"}}]},
+              {"prefab": "prefabs/p.json", "overrides": {"Lid#CtLamp": {"_brightness": 2}, "Base#CtLamp": {}}},
+              {"name": "F", "components": [{"type": "CtCrate", "fields": {"_lid": "/A/C"}}]}]})"}},
+         {R"(scenes/start.json:/objects/4/overrides/Lid#CtLamp: "Lid" names 2 objects: sibling objects on a path need names of their own (inside the instance of "prefabs/p.json"))",
+          R"(scenes/start.json:/objects/3/components/0/fields/_lid: ambiguous reference "/A/B": "/A/B" names 2 objects: sibling objects on a path need names of their own)",
+          R"(scenes/start.json:/objects/3/components/0/fields/_anchor: ambiguous reference "/D": "/D" names 2 objects: sibling objects on a path need names of their own)"}},
         {"LayerOutOfRange",
          {{"scenes/start.json", R"({"objects": [{"name": "A", "layer": 40}]})"}},
          {"scenes/start.json:/objects/0/layer: expected layer 0..31, found 40"}},
