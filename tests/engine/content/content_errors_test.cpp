@@ -236,8 +236,11 @@ TEST_F(ValidationTest, ValidContentPassesWithoutAnyLifecycleStep) {
     EXPECT_TRUE(errors.empty()) << ContentErrors::Join(errors);
     EXPECT_EQ(g_ct.awakes, 0) << "no Awake for objects that were never woken";
     EXPECT_EQ(g_ct.onLoaded, 0) << "no OnLoaded for assets loaded only to be checked";
-    EXPECT_TRUE(SceneManager::TemplateScene().Objects().empty());
     EXPECT_TRUE(SceneManager::LoadedScenes().empty() || SceneManager::ActiveScene()->Objects().empty());
+    // What it built stays dormant for the launch that follows, until anything else is opened.
+    for (const auto& object : SceneManager::TemplateScene().Objects()) EXPECT_FALSE(object->ActiveInHierarchy() && object->Components().size() > 1 && object->Components()[1]->IsAwake());
+    Content::Close();
+    EXPECT_TRUE(SceneManager::TemplateScene().Objects().empty()) << "nothing is left behind";
 }
 
 class SceneBuildFailureTest : public ContentTest {};
