@@ -18,6 +18,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
+#include "engine/io/json.h"
 #include "engine/io/preference_store.h"
 
 namespace seaside::fuzz {
@@ -77,6 +78,24 @@ inline std::vector<std::string> NamesStartingWith(const fs::path& folder, std::s
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Comparing, copying and writing a JSON tree recurse once per level: the oracles do so only for
+// trees up to this deep, so that a target never overflows the stack on its own.
+inline constexpr std::size_t MaxComparedDepth = 1000;
+
+// How deeply a tree nests (a scalar is 0, [] is 1), counted without recursion.
+inline std::size_t JsonDepth(const Json& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const Json*, std::size_t>> stack{{&root, 0}};
+    while (!stack.empty()) {
+        const auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const Json& child : *node) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
 }
 
 // A quiet world pointed at a data folder, as a fresh launch of the game sees it.

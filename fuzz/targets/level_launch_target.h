@@ -85,7 +85,8 @@ inline Verdict LevelLaunch(std::string_view bytes) {
     } else {
         const JsonParseResult given = ParseJson(bytes);
         if (!given.ok() || !given.value.is_object()) return "a file that is not a JSON object was not kept aside";
-        for (auto it = given.value.begin(); it != given.value.end(); ++it) {
+        const bool comparable = JsonDepth(given.value) <= MaxComparedDepth;
+        for (auto it = given.value.begin(); comparable && it != given.value.end(); ++it) {
             if (baseline.ownedKeys.count(it.key())) continue;
             const auto kept = written.value.find(it.key());
             if (kept == written.value.end() || *kept != it.value())

@@ -30,7 +30,7 @@ inline Verdict PreferenceStoreLoad(std::string_view bytes) {
                 else if (PreferenceStore::GetString(it.key()) != it.value().get<std::string>())
                     verdict = "the entry \"" + it.key() + "\" does not read back as written";
             }
-            expected = parsed.value;
+            if (verdict.empty()) expected = parsed.value;  // strings only: one level deep
         }
     } else {
         const std::vector<std::string> damaged =

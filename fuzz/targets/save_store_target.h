@@ -38,7 +38,7 @@ inline Verdict SaveStoreLoad(std::string_view bytes) {
     WriteFile(save, bytes);
 
     save_store::LaunchStore(data);
-    const Json loaded = InternalSaveHandler::Root();
+    const Json& loaded = InternalSaveHandler::Root();
     const std::vector<std::string> damaged =
         NamesStartingWith(data, std::string(InternalSaveHandler::SaveFileName) + InternalSaveHandler::DamagedSuffix);
     Verdict verdict;
@@ -52,6 +52,8 @@ inline Verdict SaveStoreLoad(std::string_view bytes) {
     const JsonParseResult parsed = ParseJson(bytes);
     if (!parsed.ok() || !parsed.value.is_object()) {
         verdict = "a file that is not a JSON object was taken as the document";
+    } else if (JsonDepth(parsed.value) > MaxComparedDepth) {
+        if (ReadFile(save) != bytes) verdict = "loading changed the save file";
     } else if (loaded != parsed.value) {
         verdict = "the document differs from the file's JSON";
     } else if (ReadFile(save) != bytes) {
@@ -61,8 +63,9 @@ inline Verdict SaveStoreLoad(std::string_view bytes) {
     } else if (ReadFile(save) != ToIndentedText(loaded)) {
         verdict = "the written file is not the indented text of the document";
     } else {
+        const Json written = loaded;
         save_store::LaunchStore(data);
-        if (InternalSaveHandler::Root() != loaded) verdict = "the written document reads back differently";
+        if (InternalSaveHandler::Root() != written) verdict = "the written document reads back differently";
     }
     TearDownWorld();
     return verdict;
