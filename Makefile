@@ -1,8 +1,11 @@
 # Entry points: `make run` plays the level headless, `make test` runs the whole suite.
+# `make fuzz FUZZ_SECONDS=600` builds the fuzz targets (clang, sanitizers) and runs each that long.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SEASIDE = build/default/apps/seaside/seaside
 
-.PHONY: setup configure build run test asan bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup configure build run test asan bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,6 +26,11 @@ asan: setup
 	@cmake --preset asan > /dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+fuzz: setup
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,8 +1,8 @@
 // Content loading at a realistic size: a generated content directory whose gameplay scene holds
 // about 500 objects and 1500 components (plain objects, prefab instances with overrides, references
 // by path and to shared assets, wired calls). Reports the time of the start scene followed by the
-// gameplay scene, with prefab templates and assets cached (warm) and rebuilt (cold), and of a full
-// validation. allocs/iter counts heap allocations per load.
+// gameplay scene, with prefab templates and assets cached (warm) and rebuilt (cold), of a full
+// validation, and of a validation followed by the launch. allocs/iter counts heap allocations.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -243,6 +243,35 @@ void BM_ValidateContent(benchmark::State& state) {
     Application::Reset();
 }
 BENCHMARK(BM_ValidateContent)->Unit(benchmark::kMillisecond);
+
+// What the runner does at start: check the whole directory, then open it and create the start scene
+// followed by the gameplay scene. The scenes validation built (and checked) are the ones the launch
+// uses, so each scene is built once.
+void BM_ValidateThenLaunch(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application::Reset();
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        if (!ValidateContent(Generated().dir).empty()) {
+            state.SkipWithError("the generated content does not validate");
+            break;
+        }
+        std::vector<ContentError> errors;
+        if (!Content::Open(Generated().dir, errors) || !SceneManager::LoadScene(0) || !SceneManager::LoadScene(1)) {
+            state.SkipWithError("the generated content does not launch");
+            break;
+        }
+        state.PauseTiming();
+        CountGameplay(state);
+        Application::Reset();
+        Content::Close();
+        state.ResumeTiming();
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+    Application::Reset();
+    Content::Close();
+}
+BENCHMARK(BM_ValidateThenLaunch)->Unit(benchmark::kMillisecond);
 
 }  // namespace seaside::bench_content
 

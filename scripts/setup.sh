@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librecast-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -51,16 +51,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
+        // A value never starts with "--": `--content --data-dir D` is a missing value, not a
+        // content directory named "--data-dir".
         auto value = [&](std::string& out) -> bool {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= arguments.size()) {
+            if (!inlineValue && i + 1 >= arguments.size()) {
                 result.error = name + " needs a value";
                 return false;
             }
-            out = arguments[++i];
+            const std::string& given = inlineValue ? *inlineValue : arguments[i + 1];
+            if (given.rfind("--", 0) == 0) {
+                result.error = name + " needs a value, not the option '" + given + "'";
+                return false;
+            }
+            if (!inlineValue) ++i;
+            out = given;
             return true;
         };
         auto noValue = [&]() {

@@ -98,6 +98,12 @@ bool AssetDatabase::ReadAssetFile(const std::string& path, const Json& document,
     return true;
 }
 
+void AssetDatabase::StartLifecycle() {
+    if (_callOnLoaded) return;
+    _callOnLoaded = true;
+    for (Asset* asset : Loaded()) asset->OnLoaded();
+}
+
 std::vector<Asset*> AssetDatabase::Loaded() const {
     std::vector<const Entry*> ordered;
     for (const auto& [path, entry] : _entries)

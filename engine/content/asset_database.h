@@ -28,6 +28,10 @@ public:
     Asset* Load(const std::string& path, std::vector<ContentError>& errors,
                 const ContentLocation* referrer = nullptr);
 
+    // From now on assets run OnLoaded: at once for those loaded so far (in load order), then as
+    // each loads. For a database that validation filled and the game adopts.
+    void StartLifecycle();
+
     // Every asset loaded without errors, in load order.
     std::vector<Asset*> Loaded() const;
     // Drops every asset (tests): references to them read as none from then on.

@@ -7,22 +7,59 @@
 #include "engine/content/content_loader.h"
 #include "engine/content/content_path.h"
 #include "engine/content/json_document.h"
+#include "engine/content/validated_build.h"
+#include "engine/core/runtime.h"
 
 namespace seaside {
 namespace {
 
 constexpr const char* BuildListFile = "build.json";
 
+// Reverses the order of the children at every level below object.
+void ReverseChildren(GameObject& object) {
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) {
+        child->SetSiblingIndex(0);
+        ReverseChildren(child->GetGameObject());
+    }
+}
+
+// Moves a hierarchy into a scene so that the scene lists its objects in the order a fresh build
+// creates them (parents first, children in order): the move itself walks each level's children
+// from the last, so they are reversed around it.
+void MoveKeepingObjectOrder(GameObject& root, seaside::Scene& scene) {
+    ReverseChildren(root);
+    Runtime::Get().MoveToScene(root, scene);
+    ReverseChildren(root);
+}
+
 struct ContentState {
     std::string directory;
     bool open = false;
     std::unique_ptr<AssetDatabase> assets;
     std::unique_ptr<ContentLoader> loader;
+    ValidatedBuild kept;     // what the last clean validation built, not adopted yet
+    ValidatedBuild adopted;  // its scenes still waiting to be created (assets and loader moved out)
 
     void Reset(std::string dir) {
+        DiscardValidatedBuild(adopted);
         loader.reset();  // templates may refer to assets: they go first
         assets = std::make_unique<AssetDatabase>(dir);
         loader = std::make_unique<ContentLoader>(dir, *assets);
+        directory = std::move(dir);
+    }
+
+    // The validated build of dir becomes the state: its assets wake (OnLoaded), its templates and
+    // scenes are used from now on.
+    void Adopt(std::string dir) {
+        DiscardValidatedBuild(adopted);
+        loader.reset();
+        assets = std::move(kept.assets);
+        loader = std::move(kept.loader);
+        loader->TrackOrigins(false);
+        assets->StartLifecycle();
+        adopted.scenes = std::move(kept.scenes);
+        kept = {};
         directory = std::move(dir);
     }
 };
@@ -36,11 +73,35 @@ ContentState& State() {
     return *state;
 }
 
+// Creates a scene of the build list from the objects validation built for it: they move from the
+// template scene into the scene under construction, which wakes them like freshly built ones. False
+// when there is none (or the world was reset since and they are gone): the file is built instead.
+bool TakeValidatedScene(ValidatedBuild& build, const std::string& path, seaside::Scene& scene) {
+    const auto it = build.scenes.find(path);
+    if (it == build.scenes.end()) return false;
+    std::vector<Ref<GameObject>> roots = std::move(it->second);
+    build.scenes.erase(it);
+    const bool whole = std::all_of(roots.begin(), roots.end(), [](const Ref<GameObject>& r) { return r.Get(); });
+    if (!whole) {
+        DiscardValidatedBuild(build);
+        return false;
+    }
+    for (const Ref<GameObject>& root : roots) MoveKeepingObjectOrder(*root.Get(), scene);
+    return true;
+}
+
 }  // namespace
 
 bool Content::Open(const std::string& directory, std::vector<ContentError>& errors) {
     ContentState& state = State();
-    if (!state.open || state.directory != directory) state.Reset(directory);
+    if (!state.open || state.directory != directory) {
+        if (state.kept.loader && state.kept.directory == directory) {
+            state.Adopt(directory);
+        } else {
+            state.Reset(directory);
+        }
+    }
+    DiscardValidatedBuild(state.kept);  // kept for another directory, or the open one is in use
     state.open = true;
     const std::size_t before = errors.size();
     std::vector<SceneEntry> list = ReadBuildList(directory, errors);
@@ -61,6 +122,7 @@ std::string Content::DefaultDirectory() {
 
 SceneBuilder Content::Scene(const std::string& path) {
     return [path](seaside::Scene& scene) {
+        if (IsOpen() && TakeValidatedScene(State().adopted, path, scene)) return true;
         std::vector<ContentError> errors;
         if (!IsOpen()) {
             errors.push_back({path, "", "no content directory is open"});
@@ -146,13 +208,21 @@ std::vector<SceneEntry> Content::ReadBuildList(const std::string& directory,
     return list;
 }
 
+void Content::KeepValidatedBuild(ValidatedBuild build) {
+    ContentState& state = State();
+    DiscardValidatedBuild(state.kept);
+    state.kept = std::move(build);
+}
+
 void Content::Clear() {
     ContentState& state = State();
+    DiscardValidatedBuild(state.kept);
     state.Reset(state.directory);
 }
 
 void Content::Close() {
     ContentState& state = State();
+    DiscardValidatedBuild(state.kept);
     state.Reset("");
     state.open = false;
 }

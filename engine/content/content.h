@@ -22,12 +22,14 @@ namespace seaside {
 
 class AssetDatabase;
 class ContentLoader;
+struct ValidatedBuild;
 
 class Content {
 public:
     // Opens a content directory: reads its build list (build.json) and hands it to the scene
     // manager (index 0 is the start scene). Opening another directory than the current one forgets
-    // the assets and prefabs loaded from the old one. False (with errors) for a bad build list.
+    // the assets and prefabs loaded from the old one; a build that validation kept for this
+    // directory is adopted instead of loading anew. False (with errors) for a bad build list.
     static bool Open(const std::string& directory, std::vector<ContentError>& errors);
     static const std::string& Directory();
     static bool IsOpen();
@@ -61,6 +63,10 @@ public:
     // The build list of a content directory, without setting it.
     static std::vector<SceneEntry> ReadBuildList(const std::string& directory,
                                                  std::vector<ContentError>& errors);
+
+    // Keeps what a clean validation built for the next Open of its directory (ValidateContent
+    // calls it; see engine/content/validated_build.h). Replaces a build kept earlier.
+    static void KeepValidatedBuild(ValidatedBuild build);
 
     // Forgets every loaded asset and prefab template; the directory stays open (tests).
     static void Clear();

@@ -3,6 +3,7 @@
 // (ValidateContent). Each loaded object that implements it is asked once; an error recorded through
 // the report is listed at that object's file and JSON pointer, like any other content error.
 // The check sees the authored values only: validation runs no lifecycle step.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,16 @@ public:
     const ContentLocation& Where() const { return _where; }
     int ErrorCount() const { return _count; }
 
+    // The number of scenes in the build list being validated; none when the list itself is broken
+    // (its own errors are reported) or when the check runs outside a validation.
+    std::optional<std::size_t> BuildSceneCount() const { return _buildSceneCount; }
+    void SetBuildSceneCount(std::optional<std::size_t> count) { _buildSceneCount = count; }
+
 private:
     std::vector<ContentError>& _sink;
     ContentLocation _where;
     int _count = 0;
+    std::optional<std::size_t> _buildSceneCount;
 };
 
 class IContentCheck {

@@ -47,8 +47,11 @@ public:
     // Forgets every template (tests, or content that changed on disk).
     void Clear();
 
-    // Validation remembers where each built component and asset came from.
-    void TrackOrigins(bool track) { _trackOrigins = track; }
+    // Validation remembers where each built component and asset came from; turning it off forgets.
+    void TrackOrigins(bool track) {
+        _trackOrigins = track;
+        if (!track) _origins.clear();
+    }
     void RecordOrigin(const Object& object, ContentLocation where);
     const ContentLocation* OriginOf(const Object& object) const;
 

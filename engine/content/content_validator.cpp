@@ -7,6 +7,8 @@
 #include "engine/content/content.h"
 #include "engine/content/content_check.h"
 #include "engine/content/content_loader.h"
+#include "engine/content/content_path.h"
+#include "engine/content/validated_build.h"
 #include "engine/core/game_object.h"
 
 namespace seaside {
@@ -26,49 +28,72 @@ std::vector<std::string> JsonFilesUnder(const std::string& directory, const std:
     return paths;
 }
 
-void Check(const Object& object, const ContentLocation& where, std::vector<ContentError>& errors) {
+// What the checks of one validation share.
+struct CheckScope {
+    std::vector<ContentError>& errors;
+    std::optional<std::size_t> buildSceneCount;
+};
+
+void Check(const Object& object, const ContentLocation& where, const CheckScope& scope) {
     const auto* check = dynamic_cast<const IContentCheck*>(&object);
     if (!check) return;
-    ContentCheckReport report(errors, where);
+    ContentCheckReport report(scope.errors, where);
+    report.SetBuildSceneCount(scope.buildSceneCount);
     check->CheckContent(report);
 }
 
 void CheckHierarchy(GameObject& root, const ContentLoader& loader, const std::string& file,
-                    std::vector<ContentError>& errors) {
+                    const CheckScope& scope) {
     for (const auto& component : root.Components()) {
         const ContentLocation* origin = loader.OriginOf(*component);
-        Check(*component, origin ? *origin : ContentLocation{file, ""}, errors);
+        Check(*component, origin ? *origin : ContentLocation{file, ""}, scope);
     }
     for (Transform* child : root.GetTransform().Children())
-        CheckHierarchy(child->GetGameObject(), loader, file, errors);
+        CheckHierarchy(child->GetGameObject(), loader, file, scope);
+}
+
+// Whether a scene file is one of the build list's (its entries are named by the file's stem).
+bool InBuildList(const std::vector<SceneEntry>& buildList, const std::string& path) {
+    const std::string name = ContentPath::Stem(path);
+    return std::any_of(buildList.begin(), buildList.end(), [&](const SceneEntry& e) { return e.name == name; });
 }
 
 }  // namespace
 
 std::vector<ContentError> ValidateContent(const std::string& directory) {
     std::vector<ContentError> errors;
-    Content::ReadBuildList(directory, errors);
+    const std::vector<SceneEntry> buildList = Content::ReadBuildList(directory, errors);
+    const CheckScope scope{errors, errors.empty() ? std::optional(buildList.size()) : std::nullopt};
 
-    AssetDatabase assets(directory, /*callOnLoaded=*/false);
-    {
-        ContentLoader loader(directory, assets);
-        loader.TrackOrigins(true);
-        Scene& scratch = SceneManager::TemplateScene();
-        for (const std::string& path : JsonFilesUnder(directory, "scenes")) {
-            std::vector<GameObject*> roots;
-            loader.BuildScene(path, scratch, errors, &roots, /*keepOnError=*/true);
-            for (GameObject* root : roots) CheckHierarchy(*root, loader, path, errors);
+    ValidatedBuild build;
+    build.directory = directory;
+    build.assets = std::make_unique<AssetDatabase>(directory, /*callOnLoaded=*/false);
+    build.loader = std::make_unique<ContentLoader>(directory, *build.assets);
+    build.loader->TrackOrigins(true);
+    Scene& scratch = SceneManager::TemplateScene();
+    for (const std::string& path : JsonFilesUnder(directory, "scenes")) {
+        std::vector<GameObject*> roots;
+        build.loader->BuildScene(path, scratch, errors, &roots, /*keepOnError=*/true);
+        for (GameObject* root : roots) CheckHierarchy(*root, *build.loader, path, scope);
+        if (InBuildList(buildList, path)) {
+            build.scenes[path].assign(roots.begin(), roots.end());
+        } else {
             DiscardBuiltObjects(roots);
         }
-        for (const std::string& path : JsonFilesUnder(directory, "prefabs")) {
-            if (GameObject* prefab = loader.PrefabTemplate(path, errors))
-                CheckHierarchy(*prefab, loader, path, errors);
-        }
-        for (const std::string& path : JsonFilesUnder(directory, "assets")) assets.Load(path, errors);
-    }  // the loader's templates go here, before the assets they may refer to
-    for (Asset* asset : assets.Loaded()) Check(*asset, {asset->ContentPath(), ""}, errors);
+    }
+    for (const std::string& path : JsonFilesUnder(directory, "prefabs")) {
+        if (GameObject* prefab = build.loader->PrefabTemplate(path, errors))
+            CheckHierarchy(*prefab, *build.loader, path, scope);
+    }
+    for (const std::string& path : JsonFilesUnder(directory, "assets")) build.assets->Load(path, errors);
+    for (Asset* asset : build.assets->Loaded()) Check(*asset, {asset->ContentPath(), ""}, scope);
 
     ContentErrors::RemoveDuplicates(errors);
+    if (errors.empty()) {
+        Content::KeepValidatedBuild(std::move(build));  // the launch that follows builds nothing again
+    } else {
+        DiscardValidatedBuild(build);
+    }
     return errors;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/content_loader.h"
 #include "engine/content/content_path.h"
+#include "engine/content/object_path.h"
 #include "engine/core/application.h"
 
 namespace seaside {
@@ -261,8 +262,13 @@ void FileBuilder::ApplyOverrides(const Json& overrides, const std::string& point
         }
         const std::string objectPath = key.substr(0, hash);
         const std::string typeName = key.substr(hash + 1);
-        Transform* target =
-            objectPath.empty() ? &instance.GetTransform() : instance.GetTransform().Find(objectPath);
+        const ObjectPath::Lookup lookup = ObjectPath::FollowBelow(instance, objectPath);
+        if (!lookup.ambiguous.empty()) {
+            _context.Error(p, ObjectPath::AmbiguityMessage(lookup) + " (inside the instance of \"" + prefabPath +
+                                  "\")");
+            continue;
+        }
+        Transform* target = lookup.object ? &lookup.object->GetTransform() : nullptr;
         if (!target) {
             _context.Error(
                 p, "there is no object \"" + objectPath + "\" inside the instance of \"" + prefabPath + "\"");

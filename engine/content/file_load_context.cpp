@@ -2,6 +2,7 @@
 
 #include "engine/content/asset_database.h"
 #include "engine/content/content_path.h"
+#include "engine/content/object_path.h"
 #include "engine/core/game_object.h"
 
 namespace seaside {
@@ -11,12 +12,6 @@ constexpr std::string_view AssetPrefix = "asset:";
 
 std::string ReferenceForms() {
     return "\"/<object path>[#Type]\", \"asset:<path>\" or null";
-}
-
-GameObject* FindRoot(const std::vector<GameObject*>& roots, std::string_view name) {
-    for (GameObject* root : roots)
-        if (root && root->Name() == name) return root;
-    return nullptr;
 }
 
 bool HasEmptySegment(std::string_view path) {
@@ -111,13 +106,13 @@ Object* FileLoadContext::ResolveObjectPath(const Pending& ref, const std::vector
         Error(ref.pointer, "bad reference \"" + ref.text + "\": expected " + ReferenceForms());
         return nullptr;
     }
-    const std::size_t slash = path.find('/');
-    GameObject* object = FindRoot(roots, path.substr(0, slash));
-    if (object && slash != std::string_view::npos) {
-        Transform* t = object->GetTransform().Find(path.substr(slash + 1));
-        object = t ? &t->GetGameObject() : nullptr;
-    }
+    const ObjectPath::Lookup lookup = ObjectPath::Follow(roots, path);
+    GameObject* object = lookup.object;
     const std::string objectPath = "/" + std::string(path);
+    if (!lookup.ambiguous.empty()) {
+        Error(ref.pointer, "ambiguous reference \"" + ref.text + "\": " + ObjectPath::AmbiguityMessage(lookup, "/"));
+        return nullptr;
+    }
     if (!object) {
         Error(ref.pointer,
               "dangling reference \"" + ref.text + "\": there is no object \"" + objectPath + "\"");

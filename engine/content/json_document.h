@@ -15,7 +15,13 @@ enum class ReadResult { Ok, BadPath, Missing, Invalid };
 ReadResult Read(const std::string& directory, const std::string& path, Json& out,
                 std::vector<ContentError>& errors, const ContentLocation* referrer = nullptr);
 
-// Parses text; on failure adds "invalid JSON at line L, column C: <reason>" for the given file.
+// Containers nested deeper than this are refused: every later step (building objects, copying,
+// writing) walks the tree recursively.
+inline constexpr std::size_t MaxDepth = 128;
+
+// Parses text; never throws. On failure adds "invalid JSON at line L, column C: <reason>" for the
+// given file (at the value's pointer when the text is well formed but a number does not fit a
+// double), or "the file is nested deeper than 128 levels" at the container that goes too deep.
 bool Parse(const std::string& text, const std::string& file, Json& out, std::vector<ContentError>& errors);
 
 }  // namespace seaside::JsonDocument

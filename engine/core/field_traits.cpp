@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "engine/core/registry.h"
 
 namespace seaside {
@@ -20,6 +22,19 @@ std::string detail::JsonTypeName(const Json& j) {
 
 std::string detail::TypeNameOf(const TypeInfo* type) { return type ? type->name : std::string("Object"); }
 
+std::string detail::NumberText(double value) { return fmt::format("{}", value); }
+
+bool detail::ReadFloat(const Json& j, float& out, LoadContext& ctx, const std::string& pointer) {
+    const double value = j.get<double>();
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        ctx.Error(pointer, "expected a number the field can hold (at most " +
+                               NumberText(std::numeric_limits<float>::max()) + " either way), found " + j.dump());
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
 bool detail::ReadFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, const std::string& pointer,
                         const char* expected) {
     if (!j.is_array() || j.size() != count) {
@@ -31,7 +46,7 @@ bool detail::ReadFloats(const Json& j, float* out, std::size_t count, LoadContex
             ctx.Error(pointer + "/" + std::to_string(i), "expected number, found " + JsonTypeName(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!ReadFloat(j[i], out[i], ctx, pointer + "/" + std::to_string(i))) return false;
     }
     return true;
 }
@@ -120,7 +135,7 @@ bool FieldTraits<AnimationCurve>::Read(AnimationCurve& f, const Json& j, LoadCon
                 ctx.Error(kp + "/" + it.key(), "expected number, found " + detail::JsonTypeName(it.value()));
                 return false;
             }
-            *target = it.value().get<float>();
+            if (!detail::ReadFloat(it.value(), *target, ctx, kp + "/" + it.key())) return false;
         }
         frames.push_back(key);
     }

@@ -3,6 +3,8 @@
 // copied when a hierarchy is instantiated. Specialised for numbers, strings, vectors, colours,
 // curves, enums, Ref handles, lists and records; other headers add their own (wired events).
 // Included through engine/core/registry.h; include that header instead.
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -32,6 +34,28 @@ bool ReadFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, 
 Json WriteRecord(const TypeInfo& type, const void* record);
 void CopyRecord(const TypeInfo& type, const void* source, void* target, const CopyContext& ctx);
 std::string TypeNameOf(const TypeInfo* type);
+// Shortest text of a number: 1, 0.25, 2147483647.
+std::string NumberText(double value);
+// A JSON number into a float; an error when it is beyond the float range.
+bool ReadFloat(const Json& j, float& out, LoadContext& ctx, const std::string& pointer);
+
+// Whether a JSON integer fits T without wrapping around.
+template <class T>
+bool FitsInteger(const Json& j) {
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    const std::int64_t v = j.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+        return v >= 0 && static_cast<std::uint64_t>(v) <= std::numeric_limits<T>::max();
+    } else {
+        return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+    }
+}
+template <class T>
+void ReportIntegerOutOfType(const Json& j, LoadContext& ctx, const std::string& p) {
+    ctx.Error(p, "expected integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()) + ", found " + j.dump());
+}
 }  // namespace detail
 
 template <>
@@ -57,6 +81,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
             ctx.Error(p, "expected integer, found " + detail::JsonTypeName(j));
             return false;
         }
+        if (!detail::FitsInteger<T>(j)) {
+            detail::ReportIntegerOutOfType<T>(j, ctx, p);
+            return false;
+        }
         f = j.get<T>();
         return true;
     }
@@ -72,8 +100,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             ctx.Error(p, "expected number, found " + detail::JsonTypeName(j));
             return false;
         }
-        f = j.get<T>();
-        return true;
+        if constexpr (std::is_same_v<T, float>) {
+            return detail::ReadFloat(j, f, ctx, p);
+        } else {
+            f = j.get<T>();
+            return true;
+        }
     }
     static Json Write(const T& f) { return f; }
     static void Copy(const T& s, T& t, const CopyContext&) { t = s; }
@@ -154,6 +186,10 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static bool Read(E& f, const Json& j, LoadContext& ctx, const std::string& p) {
         if (j.is_number_integer()) {
+            if (!detail::FitsInteger<U>(j)) {
+                detail::ReportIntegerOutOfType<U>(j, ctx, p);
+                return false;
+            }
             f = static_cast<E>(j.get<U>());
             return true;
         }

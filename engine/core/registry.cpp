@@ -11,6 +11,16 @@ std::map<std::string, const TypeInfo*, std::less<>>& Types() {
     static auto* types = new std::map<std::string, const TypeInfo*, std::less<>>();
     return *types;
 }
+
+// A value read into a field with a declared range must lie inside it (bounds inclusive).
+void CheckRange(const FieldInfo& field, const Json& value, LoadContext& ctx, const std::string& pointer) {
+    if (!field.range || !value.is_number()) return;
+    const double v = value.get<double>();
+    if (v >= field.range->min && v <= field.range->max) return;
+    ctx.Error(pointer, "expected a value from " + detail::NumberText(field.range->min) + " to " +
+                           detail::NumberText(field.range->max) + ", found " + value.dump());
+}
+
 }  // namespace
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -84,7 +94,8 @@ void Registry::ReadFields(const TypeInfo& type, void* self, const Json& json, Lo
         // Records have no Object base: their fields sit directly on the record.
         void* host = self;
         if (type.kind != TypeKind::Record && field->owner->cast) host = field->owner->cast(static_cast<Object*>(self));
-        field->ops.read(field->address(host), it.value(), ctx, memberPointer);
+        if (field->ops.read(field->address(host), it.value(), ctx, memberPointer))
+            CheckRange(*field, it.value(), ctx, memberPointer);
     }
 }
 

@@ -31,6 +31,13 @@ void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 
 void GameplaySceneLoader::Start() { SceneManager::LoadScene(_startSceneIndex); }
 
+void GameplaySceneLoader::CheckContent(ContentCheckReport& report) const {
+    const std::optional<std::size_t> scenes = report.BuildSceneCount();
+    if (!scenes || _startSceneIndex < static_cast<long long>(*scenes)) return;
+    report.Error(fmt::format("_startSceneIndex {} is not a scene of the build list, which has {} scene{}",
+                             _startSceneIndex, *scenes, *scenes == 1 ? "" : "s"));
+}
+
 std::string PrivacyPolicyUrlOpener::DataSafetyUrl(const std::string& storeHost, const std::string& appIdentifier) {
     std::string id;
     for (unsigned char c : appIdentifier) {
@@ -57,15 +64,20 @@ void PrivacyPolicyUrlOpener::OpenUrl() {
 }
 
 SEASIDE_REGISTER(GameSettings) {
-    t.Field("TargetFps", &GameSettings::_targetFps)
-        .Field("TweensCapacity", &GameSettings::_tweensCapacity)
-        .Field("SequencesCapacity", &GameSettings::_sequencesCapacity)
+    // The tweening facility reserves its whole capacity at start: a few hundred thousand at most.
+    t.Field("TargetFps", &GameSettings::_targetFps, FieldRange{1, 1000})
+        .Field("TweensCapacity", &GameSettings::_tweensCapacity, FieldRange{1, 200000})
+        .Field("SequencesCapacity", &GameSettings::_sequencesCapacity, FieldRange{1, 50000})
         .Field("StoreHost", &GameSettings::_storeHost)
         .Field("ApplicationIdentifier", &GameSettings::_applicationIdentifier);
 }
 SEASIDE_REGISTER(GameSettingsInitializer) { t.Field("_settings", &GameSettingsInitializer::_settings); }
 SEASIDE_REGISTER(PersistAcrossScenes) {}
-SEASIDE_REGISTER(GameplaySceneLoader) { t.Field("_startSceneIndex", &GameplaySceneLoader::_startSceneIndex); }
+SEASIDE_REGISTER(GameplaySceneLoader) {
+    // Index 0 is the start scene that holds the loader; the upper bound comes from the build list.
+    t.Field("_startSceneIndex", &GameplaySceneLoader::_startSceneIndex, FieldRange{1, 1000})
+        .Implements<IContentCheck>();
+}
 SEASIDE_REGISTER(PrivacyPolicyUrlOpener) {
     t.Field("_overrideUrl", &PrivacyPolicyUrlOpener::_overrideUrl)
         .Field("_url", &PrivacyPolicyUrlOpener::_url)

@@ -3,6 +3,7 @@
 // objects across scene loads, move on to the gameplay scene, and open the privacy information page.
 #include <string>
 
+#include "engine/content/content_check.h"
 #include "engine/core/component.h"
 #include "game/framework/game_settings.h"
 
@@ -28,11 +29,14 @@ public:
 };
 
 // At its first frame: loads the gameplay scene, replacing the start scene (persistent objects stay).
-class GameplaySceneLoader : public Component {
+// Content validation refuses an index that is not a later scene of the build list: loading the
+// start scene again from itself would never reach the gameplay.
+class GameplaySceneLoader : public Component, public IContentCheck {
     SEASIDE_TYPE(GameplaySceneLoader, Component)
 
 public:
     void Start() override;
+    void CheckContent(ContentCheckReport& report) const override;
 
 private:
     int _startSceneIndex = 1;

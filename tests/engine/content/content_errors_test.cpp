@@ -24,6 +24,25 @@ std::string CrateScene(const std::string& fields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "CtCrate", "fields": )" + fields + "}]}]}";
 }
 
+// Objects nested `depth` deep through their children.
+std::string DeepScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+// The place where an array nested in arrays passes the limit: its 129th level.
+std::string DeepArrayPointer() {
+    std::string pointer;
+    for (int level = 1; level < 129; ++level) pointer += "/0";
+    return pointer;
+}
+std::string DeepSceneError() {
+    std::string pointer = "/objects/0";
+    for (int level = 3; level < 128; level += 2) pointer += "/children/0";
+    return "scenes/start.json:" + pointer + ": the file is nested deeper than 128 levels";
+}
+
 const std::string LampPrefab =
     R"({"root": {"name": "P", "children": [{"name": "Lid", "components": [{"type": "CtLamp"}]}]}})";
 
@@ -60,6 +79,48 @@ std::vector<BrokenCase> BrokenCases() {
          {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected integer, found string",
           "scenes/start.json:/objects/0/components/0/fields/_offset: expected array of 3 numbers, found "
           "array"}},
+        {"NumbersThatDoNotFitTheirField",
+         {{"scenes/start.json", CrateScene(R"({"_capacity": 3000000000, "_weight": 1e300, "_offset": [0, -1e39, 0]})")},
+          {"assets/bad.json", R"({"type": "CtResource", "fields": {"_startAmount": -2147483649}})"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected integer from -2147483648 to "
+          "2147483647, found 3000000000",
+          "scenes/start.json:/objects/0/components/0/fields/_weight: expected a number the field can hold (at "
+          "most 3.4028234663852886e+38 either way), found 1e+300",
+          "scenes/start.json:/objects/0/components/0/fields/_offset/1: expected a number the field can hold (at "
+          "most 3.4028234663852886e+38 either way), found -1e+39",
+          "assets/bad.json:/fields/_startAmount: expected integer from -2147483648 to 2147483647, found "
+          "-2147483649"}},
+        {"ValuesOutsideTheDeclaredRange",
+         {{"scenes/start.json", R"({"objects": [{"name": "A", "components": [
+              {"type": "CtCrate", "fields": {"_capacity": 1001}}, {"type": "CtCrate", "fields": {"_capacity": -1}},
+              {"type": "CtCrate", "fields": {"_capacity": 1000}}]}]})"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_capacity: expected a value from 0 to 1000, found 1001",
+          "scenes/start.json:/objects/0/components/1/fields/_capacity: expected a value from 0 to 1000, found -1"}},
+        {"NumberBeyondADouble",
+         {{"scenes/start.json", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"CtCrate\",\n"
+                                "  \"fields\": {\"_weight\": 1e999}}]}]}"},
+          {"assets/bad.json", "D1e309"},
+          {"assets/worse.json", "1e309"}},
+         {"scenes/start.json:/objects/0/components/0/fields/_weight: invalid JSON at line 2, column 25: number "
+          "overflow parsing '1e999'",
+          "assets/bad.json:: invalid JSON at line 1, column 1: syntax error while parsing value - invalid literal",
+          "assets/worse.json:: invalid JSON at line 1, column 1: number overflow parsing '1e309'"}},
+        {"NestingDeeperThanTheLimit",
+         {{"scenes/start.json", DeepScene(20000)}, {"assets/deep.json", std::string(100000, '[')}},
+         {DeepSceneError(),
+          "assets/deep.json:" + DeepArrayPointer() + ": the file is nested deeper than 128 levels"}},
+        {"PathsThroughSiblingsOfOneName",
+         {{"prefabs/p.json", R"({"root": {"name": "P", "children": [{"name": "Lid", "components": [{"type": "CtLamp"}]},
+              {"name": "Lid"}, {"name": "Base", "components": [{"type": "CtLamp"}]}]}})"},
+          {"scenes/start.json", R"({"objects": [
+              {"name": "A", "children": [{"name": "B"}, {"name": "B"}, {"name": "C"}]}, {"name": "D"}, {"name": "D"},
+              {"name": "E", "components": [{"type": "CtCrate", "fields": {
+                  "_lid": "/A/B", "_anchor": "/D", "_neighbour": "/E#CtCrate", "_content": null, "_usable": "/E"}}]},
+              {"prefab": "prefabs/p.json", "overrides": {"Lid#CtLamp": {"_brightness": 2}, "Base#CtLamp": {}}},
+              {"name": "F", "components": [{"type": "CtCrate", "fields": {"_lid": "/A/C"}}]}]})"}},
+         {R"(scenes/start.json:/objects/4/overrides/Lid#CtLamp: "Lid" names 2 objects: sibling objects on a path need names of their own (inside the instance of "prefabs/p.json"))",
+          R"(scenes/start.json:/objects/3/components/0/fields/_lid: ambiguous reference "/A/B": "/A/B" names 2 objects: sibling objects on a path need names of their own)",
+          R"(scenes/start.json:/objects/3/components/0/fields/_anchor: ambiguous reference "/D": "/D" names 2 objects: sibling objects on a path need names of their own)"}},
         {"LayerOutOfRange",
          {{"scenes/start.json", R"({"objects": [{"name": "A", "layer": 40}]})"}},
          {"scenes/start.json:/objects/0/layer: expected layer 0..31, found 40"}},
@@ -175,8 +236,11 @@ TEST_F(ValidationTest, ValidContentPassesWithoutAnyLifecycleStep) {
     EXPECT_TRUE(errors.empty()) << ContentErrors::Join(errors);
     EXPECT_EQ(g_ct.awakes, 0) << "no Awake for objects that were never woken";
     EXPECT_EQ(g_ct.onLoaded, 0) << "no OnLoaded for assets loaded only to be checked";
-    EXPECT_TRUE(SceneManager::TemplateScene().Objects().empty());
     EXPECT_TRUE(SceneManager::LoadedScenes().empty() || SceneManager::ActiveScene()->Objects().empty());
+    // What it built stays dormant for the launch that follows, until anything else is opened.
+    for (const auto& object : SceneManager::TemplateScene().Objects()) EXPECT_FALSE(object->ActiveInHierarchy() && object->Components().size() > 1 && object->Components()[1]->IsAwake());
+    Content::Close();
+    EXPECT_TRUE(SceneManager::TemplateScene().Objects().empty()) << "nothing is left behind";
 }
 
 class SceneBuildFailureTest : public ContentTest {};

@@ -56,7 +56,7 @@ SEASIDE_REGISTER(CtLamp) {
 }
 SEASIDE_REGISTER(CtCrate) {
     t.Implements<ICtUsable>()
-        .Field("_capacity", &CtCrate::_capacity)
+        .Field("_capacity", &CtCrate::_capacity, FieldRange{0, 1000})
         .Field("_weight", &CtCrate::_weight)
         .Field("_label", &CtCrate::_label)
         .Field("_offset", &CtCrate::_offset)

@@ -6,6 +6,9 @@
 #include "content_fixture.h"
 #include "engine/content/asset_database.h"
 #include "engine/content/content_loader.h"
+#include "engine/content/content_validator.h"
+
+#include <filesystem>
 
 namespace seaside::test {
 namespace {
@@ -169,6 +172,46 @@ TEST_F(ContentFlowTest, StartSceneHandsOverToGameplayKeepingPersistentObjects) {
     CtCrate* bank = SceneManager::PersistentScene().Find("Persistent/Bank")->GetComponent<CtCrate>();
     EXPECT_EQ(bank->_content.Get(), gameplay->Find("Shelf")->GetComponent<CtCrate>()->_content.Get())
         << "the asset loaded for the start scene is the one the gameplay scene gets";
+}
+
+// The names of a scene's objects in the order the scene lists them.
+std::vector<std::string> ObjectNames(const Scene& scene) {
+    std::vector<std::string> names;
+    for (const auto& object : scene.Objects()) names.push_back(object->Name());
+    return names;
+}
+
+TEST_F(ContentFlowTest, ALaunchAfterValidationUsesTheObjectsValidationBuilt) {
+    std::vector<std::string> fresh;
+    {
+        OpenOrFail(FixtureDir("basic"));
+        fresh = ObjectNames(SceneManager::CreateScene("gameplay", Content::Scene("scenes/gameplay.json")));
+        Content::Close();
+        Application::Reset();
+        g_ct = {};
+    }
+    TempContent dir;
+    std::filesystem::copy(FixtureDir("basic"), dir.Dir(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(ValidateContent(dir.Dir()).empty());
+    // The files change after the check: the launch that follows still builds nothing from them.
+    dir.Write("scenes/gameplay.json", R"({"objects": [{"name": "Changed"}]})");
+    const int onLoadedBefore = g_ct.onLoaded;
+    OpenOrFail(dir.Dir());
+    EXPECT_GT(g_ct.onLoaded, onLoadedBefore) << "the adopted assets run OnLoaded when the game takes them";
+    EXPECT_EQ(g_ct.awakes, 0);
+
+    Scene& gameplay = SceneManager::CreateScene("gameplay", Content::Scene("scenes/gameplay.json"));
+    EXPECT_EQ(ObjectNames(gameplay), fresh) << "the same objects in the same order as a fresh build";
+    EXPECT_GT(g_ct.awakes, 0) << "and they wake like freshly built ones";
+    CtCrate* shelf = gameplay.Find("Shelf")->GetComponent<CtCrate>();
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_TRUE(shelf->IsAwake());
+    EXPECT_EQ(shelf->_content.Get(), Content::Load<CtResource>("assets/resources/money.json"))
+        << "its references point at the game's assets";
+
+    // The kept build is used once: building the scene again reads the file.
+    Scene& again = SceneManager::CreateScene("gameplay", Content::Scene("scenes/gameplay.json"));
+    EXPECT_EQ(ObjectNames(again), std::vector<std::string>{"Changed"});
 }
 
 TEST_F(ContentFlowTest, PrefabsInstantiatedAtRunTimeWakeInsideTheCall) {

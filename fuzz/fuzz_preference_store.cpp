@@ -1,0 +1,15 @@
+// libFuzzer entry point of the preference store target (fuzz/targets/preference_store_target.h).
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/targets/preference_store_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const seaside::fuzz::Verdict verdict =
+        seaside::fuzz::PreferenceStoreLoad(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!verdict.empty()) {
+        std::fprintf(stderr, "fuzz_preference_store: %s\n", verdict.c_str());
+        std::abort();
+    }
+    return 0;
+}
