@@ -86,7 +86,13 @@ Self TweenHandle<Self>::SetTarget(const Object& target) const {
         Log::Warning("SetTarget ignored: this tween's target is the object it animates", &target);
         return Me();
     }
-    n->target = target.Id();
+    Engine().SetTarget(_id, target.Id());
+    return Me();
+}
+
+template <class Self>
+Self TweenHandle<Self>::SetTimeScale(float scale) const {
+    Engine().SetTimeScale(_id, scale);
     return Me();
 }
 
@@ -105,6 +111,12 @@ Self TweenHandle<Self>::Play() const {
 template <class Self>
 Self TweenHandle<Self>::Pause() const {
     Engine().Pause(_id);
+    return Me();
+}
+
+template <class Self>
+Self TweenHandle<Self>::Reverse() const {
+    Engine().Reverse(_id);
     return Me();
 }
 
@@ -150,6 +162,18 @@ template <class Self>
 bool TweenHandle<Self>::IsComplete() const {
     const TweenNode* n = Engine().Find(_id);
     return n && n->Has(TweenFlag::Complete);
+}
+
+template <class Self>
+bool TweenHandle<Self>::IsBackwards() const {
+    const TweenNode* n = Engine().Find(_id);
+    return n && n->Has(TweenFlag::Backwards);
+}
+
+template <class Self>
+float TweenHandle<Self>::TimeScale() const {
+    const TweenNode* n = Engine().Find(_id);
+    return n ? n->timeScale : 1.0f;
 }
 
 template <class Self>

@@ -179,7 +179,7 @@ Tween Tweens::To(InlineFunction<float()> getter, InlineFunction<void(float)> set
     n.payload.f.from = 0.0f;
     n.payload.f.to = to;
     n.payload.f.setter = setter;
-    Engine().Cold(id).getter = getter;
+    Engine().SetGetter(id, getter);
     return Tween(id);
 }
 
@@ -230,7 +230,7 @@ Tween Tweens::MaterialVector(Renderer& renderer, const std::string& property, co
 
 Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
     const TweenId id = Engine().Create(TweenKind::Empty, 0.0f, {});
-    Engine().Cold(id).onComplete = std::move(callback);
+    Engine().SetCallback(id, TweenCallbackSlot::Complete, std::move(callback));
     return Tween(id).SetDelay(delay);
 }
 
