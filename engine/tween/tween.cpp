@@ -32,7 +32,7 @@ template <class Self>
 Self TweenHandle<Self>::SetDelay(float seconds) const {
     TweenNode* n = Engine().Find(_id);
     if (n && !Engine().RefuseIfNested(*n, "SetDelay"))
-        n->delay = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+        n->SetDelay(std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
     return Me();
 }
 

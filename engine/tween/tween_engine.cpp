@@ -35,11 +35,6 @@ std::uint32_t RoundUpToBlock(std::uint64_t count, std::uint32_t block) {
 
 }  // namespace
 
-TweenEngine& TweenEngine::Get() {
-    static TweenEngine* engine = new TweenEngine();  // lives as long as the frame hook that calls it
-    return *engine;
-}
-
 // --- storage ----------------------------------------------------------------------------------------
 
 void TweenEngine::Initialize() {
@@ -74,6 +69,7 @@ void TweenEngine::ReserveSlots(std::uint32_t count) {
     const std::uint32_t before = static_cast<std::uint32_t>(_slots.size());
     if (count <= before) return;
     _records.Reserve(count);
+    _getters.Reserve(count);
     for (std::uint32_t b = before / BlockSize; b < count / BlockSize; ++b)
         for (std::uint32_t i = 0; i < BlockSize; ++i)
             _records.Block(b)[i].cold.curve = AnimationCurve(std::vector<Keyframe>(CurveKeysReserved));
@@ -92,8 +88,26 @@ std::uint32_t TweenEngine::TakeSlot() {
 }
 
 std::uint32_t TweenEngine::TakeRunningPosition() {
-    if (_runningCount == _running.Size()) _running.Reserve(_runningCount + BlockSize);
+    if (_runningCount == _running.Size()) {
+        // Tweens made and killed with no update between (tools, a stopped frame loop) leave dead
+        // nodes behind: when they are half of the blocks, drop them instead of growing.
+        if (_busy == 0 && 2 * _deadRunning >= _runningCount) DropDeadRunning();
+        if (_runningCount == _running.Size()) _running.Reserve(_runningCount + BlockSize);
+    }
     return _runningCount++;
+}
+
+// Outside any facility call only: running nodes move.
+void TweenEngine::DropDeadRunning() {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < _runningCount; ++i) {
+        TweenNode& n = _running[i];
+        if (n.state != NodeState::Alive) continue;
+        if (kept != i) MoveRunning(n, kept);
+        ++kept;
+    }
+    _runningCount = kept;
+    _deadRunning = 0;
 }
 
 std::uint32_t TweenEngine::AcquireTimeline() {
@@ -150,6 +164,7 @@ void TweenEngine::Shrink() {
     _slots.resize(keep);
     _slots.shrink_to_fit();
     _records.ShrinkTo(keep);
+    _getters.ShrinkTo(keep);
     _freeSlots.Shrink(keep);
     _targets.ShrinkTo(keep, keep);
     // The lists sized for every slot shrink with them (only the queue can hold anything here).
@@ -175,8 +190,8 @@ TweenId TweenEngine::Create(TweenKind kind, float duration, ObjectId target) {
     n.kind = kind;
     n.SetDuration(std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f);
     n.target = target;
-    n.flags = TweenFlag::Playing | TweenFlag::AutoKill;
     const bool sequence = kind == TweenKind::Sequence;
+    n.flags = TweenFlag::Playing | TweenFlag::AutoKill | (sequence ? TweenFlag::Timeline : 0);
     n.ease = sequence ? Ease::Linear : _defaultEase;
     if (sequence) {
         n.payload.seq.timeline = AcquireTimeline();
@@ -189,15 +204,8 @@ TweenId TweenEngine::Create(TweenKind kind, float duration, ObjectId target) {
         ++_aliveTweens;
     }
     if (target.slot != 0) _targets.Link(slot, target);
-    WarnIfOverCapacity(sequence);
+    if (OverCapacity(sequence)) WarnIfOverCapacity(sequence);
     return IdOf(slot);
-}
-
-void TweenEngine::SetGetter(TweenId id, const FloatGetter& getter) {
-    TweenNode* n = Find(id);
-    if (!n) return;
-    ColdOf(id.index).getter = getter;
-    n->Set(TweenFlag::HasGetter, static_cast<bool>(getter));
 }
 
 TweenNode* TweenEngine::Find(TweenId id) {
@@ -248,24 +256,22 @@ void TweenEngine::MoveRunning(TweenNode& n, std::uint32_t to) {
 // loop with nothing to report. Anything else (start, delay, loop ends, callbacks) takes UpdateRoot.
 [[gnu::always_inline]] inline bool TweenEngine::StepWithinLoop(TweenNode& n, float dt) {
     constexpr std::uint32_t mask = TweenFlag::Started | TweenFlag::Playing | TweenFlag::Complete |
-                                   TweenFlag::HasUpdate | TweenFlag::Backwards;
-    if ((n.flags & mask) != (TweenFlag::Started | TweenFlag::Playing) || n.kind == TweenKind::Sequence ||
-        n.delayElapsed < n.delay)
-        return false;
+                                   TweenFlag::HasUpdate | TweenFlag::Backwards | TweenFlag::Waiting |
+                                   TweenFlag::Timeline;
+    if ((n.flags & mask) != (TweenFlag::Started | TweenFlag::Playing)) return false;
     const float step = dt * n.timeScale;
-    if (!(step > 0.0f)) return false;
-    if (n.target.slot != 0 && !Object::IsAlive(n.target)) return false;
     const float position = n.elapsed + step;
-    const float loopStart = static_cast<float>(n.completedLoops) * n.duration;
-    if (AtOrPast(position, loopStart + n.duration)) return false;
+    if (!(step > 0.0f) || position >= n.loopLimit) return false;
+    if (n.target.slot != 0 && !Object::IsAlive(n.target)) return false;
     n.elapsed = position;
-    float t = std::clamp((position - loopStart) * n.inverseDuration, 0.0f, 1.0f);
+    float t = std::max((position - n.loopStart) * n.inverseDuration, 0.0f);
     if (n.loopType == LoopType::Yoyo && (n.completedLoops & 1)) t = 1.0f - t;
     const float eased = EasedProgress(n, t);
     const int increment = n.loopType == LoopType::Incremental ? n.completedLoops : 0;
     if (n.kind == TweenKind::Float) {
+        // Inside the loop, so neither end needs to land exactly (Apply takes care of the ends).
         const FloatData& f = n.payload.f;
-        f.setter(Mix(f.from, f.to, eased) + static_cast<float>(increment) * (f.to - f.from));
+        f.setter(f.from + (f.to - f.from) * (eased + static_cast<float>(increment)));
     } else {
         ApplyValue(n, eased, increment);
     }
@@ -280,6 +286,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     {
         Busy busy(*this);
         ResumeQueued();
+        _deadRunning = 0;  // the walk drops them
         // Walk the running nodes front to back, stepping each and packing the ones still running
         // toward the front; the others leave. Nodes made during the walk wait for the next update.
         const std::uint32_t count = _runningCount;
@@ -289,17 +296,17 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
             const std::uint32_t end = std::min(BlockSize, count - b * BlockSize);
             for (std::uint32_t k = 0; k < end; ++k) {
                 TweenNode& n = block[k];
-                if (n.state != NodeState::Alive) continue;
-                if (n.parent == 0 && n.Has(TweenFlag::Playing)) {
-                    const float dt = n.Has(TweenFlag::Realtime) ? unscaledDeltaTime : deltaTime;
-                    if (!StepWithinLoop(n, dt)) {
+                const float dt = n.Has(TweenFlag::Realtime) ? unscaledDeltaTime : deltaTime;
+                if (!StepWithinLoop(n, dt)) {  // the common case in one go; the rest in full
+                    if (n.state != NodeState::Alive) continue;
+                    if (n.parent == 0 && n.Has(TweenFlag::Playing)) {
                         UpdateRoot(n.slot, dt);
                         if (n.state != NodeState::Alive) continue;
                     }
-                }
-                if (n.parent != 0 || !n.Has(TweenFlag::Playing)) {
-                    Park(n);
-                    continue;
+                    if (n.parent != 0 || !n.Has(TweenFlag::Playing)) {
+                        Park(n);
+                        continue;
+                    }
                 }
                 const std::uint32_t i = b * BlockSize + k;
                 if (kept != i) MoveRunning(n, kept);  // untouched lines stay clean
@@ -340,14 +347,14 @@ void TweenEngine::UpdateRoot(std::uint32_t slot, float dt) {
         n.delayElapsed += dt;
         if (n.delayElapsed < n.delay) return;
         dt = n.delayElapsed - n.delay;
-        n.delayElapsed = n.delay;
+        n.SetDelayElapsed(n.delay);
     }
     GotoNode(slot, n.elapsed + dt, true);
 }
 
 void TweenEngine::Start(std::uint32_t slot) {
     TweenNode& n = NodeOf(slot);
-    CaptureStartValues(n, ColdOf(slot));
+    CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
     n.flags |= TweenFlag::Started;
 }
 
@@ -418,7 +425,7 @@ bool TweenEngine::GotoNode(std::uint32_t slot, float position, bool fromUpdate) 
         Apply(n, cycle, cycleTime);
     }
     n.elapsed = position;
-    n.completedLoops = loopsDone;
+    n.SetCompletedLoops(loopsDone);
     if (!reachedEnd) n.flags &= ~TweenFlag::Complete;
 
     if (fromUpdate && !Invoke(slot, &TweenCold::onUpdate, TweenFlag::HasUpdate)) return false;
@@ -437,8 +444,7 @@ bool TweenEngine::GotoNode(std::uint32_t slot, float position, bool fromUpdate) 
     return Alive(slot, generation);
 }
 
-bool TweenEngine::Invoke(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag) {
-    if (!NodeOf(slot).Has(flag)) return true;
+bool TweenEngine::InvokeSet(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag) {
     const std::uint32_t generation = _slots[slot].generation;
     Busy busy(*this);
     // Held outside the slot while it runs: the callback may replace itself.
@@ -511,11 +517,11 @@ bool TweenEngine::MoveTimeline(std::uint32_t slot, float from, float to, bool re
 bool TweenEngine::GotoNested(std::uint32_t slot, float position) {
     TweenNode& n = NodeOf(slot);
     if (position < n.delay) {
-        n.delayElapsed = position;
+        n.SetDelayElapsed(position);
         if (n.Has(TweenFlag::Started) && n.elapsed != 0.0f) return GotoNode(slot, 0.0f, true);
         return true;
     }
-    n.delayElapsed = n.delay;
+    n.SetDelayElapsed(n.delay);
     return GotoNode(slot, position - n.delay, true);
 }
 
@@ -527,10 +533,12 @@ void TweenEngine::KillNode(std::uint32_t slot, bool callbacks) {
     if (n.state != NodeState::Alive) return;
     Busy busy(*this);
     n.state = NodeState::Dead;
+    n.flags &= ~TweenFlag::Playing;  // the walk's fast path looks at flags alone
     // The node stays readable where it is until the next walk or flush; its handles die now.
+    if (_slots[slot].where != AtHome) ++_deadRunning;
     _slots[slot].where = Unused;
     if (++_slots[slot].generation == 0) _slots[slot].generation = 1;
-    _targets.Unlink(slot);
+    if (n.target.slot != 0) _targets.Unlink(slot);
     std::uint32_t timeline = Unused;
     if (n.kind == TweenKind::Sequence) {
         --_aliveSequences;
@@ -560,7 +568,6 @@ void TweenEngine::FlushFrees() {
             if (p.cold & TweenFlag::HasKill) cold.onKill = {};
             if (p.cold & TweenFlag::HasUpdate) cold.onUpdate = {};
             if (p.cold & TweenFlag::HasStep) cold.onStepComplete = {};
-            if (p.cold & TweenFlag::HasGetter) cold.getter = {};
         }
         _freeSlots.Release(p.slot);
     }
@@ -703,9 +710,9 @@ void TweenEngine::Restart(TweenId id, bool includeDelay, bool play) {
     }
     if (!Alive(id.index, generation)) return;
     n->elapsed = 0.0f;
-    n->completedLoops = 0;
+    n->SetCompletedLoops(0);
     n->flags &= ~(TweenFlag::Complete | TweenFlag::Backwards);
-    n->delayElapsed = includeDelay ? 0.0f : n->delay;
+    n->SetDelayElapsed(includeDelay ? 0.0f : n->delay);
     if (play) {
         MarkPlaying(id.index, *n);
     } else {
@@ -717,7 +724,7 @@ void TweenEngine::Goto(TweenId id, float position, bool andPlay) {
     TweenNode* n = Find(id);
     if (!n || RefuseIfNested(*n, "Goto")) return;
     Busy busy(*this);
-    n->delayElapsed = n->delay;
+    n->SetDelayElapsed(n->delay);
     if (!GotoNode(id.index, std::isfinite(position) ? position : 0.0f, false)) return;
     if (andPlay && !n->Has(TweenFlag::Complete)) {
         MarkPlaying(id.index, *n);
@@ -730,7 +737,7 @@ void TweenEngine::Complete(TweenId id) {
     TweenNode* n = Find(id);
     if (!n || RefuseIfNested(*n, "Complete") || n->loops < 0) return;
     Busy busy(*this);
-    n->delayElapsed = n->delay;
+    n->SetDelayElapsed(n->delay);
     GotoNode(id.index, n->duration * static_cast<float>(n->loops), false);
 }
 
@@ -789,7 +796,7 @@ void TweenEngine::Insert(TweenId sequence, float at, TweenId child, bool join, b
     timeline.duration = std::max(timeline.duration, start + length);
     s->SetDuration(timeline.duration);
     c->parent = sequence.index + 1;
-    c->flags &= ~TweenFlag::Backwards;
+    c->flags &= ~(TweenFlag::Backwards | TweenFlag::Playing);  // its sequence plays it
 }
 
 void TweenEngine::Prepend(TweenId sequence, TweenId child) {

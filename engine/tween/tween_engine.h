@@ -23,7 +23,10 @@ namespace seaside {
 
 class TweenEngine {
 public:
-    static TweenEngine& Get();
+    static TweenEngine& Get() {
+        static TweenEngine* engine = new TweenEngine();  // lives as long as the frame hook that calls it
+        return *engine;
+    }
 
     // --- facility ---------------------------------------------------------------------------------
     void Initialize();  // registers the frame hook once and reserves the storage
@@ -44,7 +47,11 @@ public:
     // A new playing root node of the given kind; fill its payload through Node().
     TweenId Create(TweenKind kind, float duration, ObjectId target);
     TweenNode& Node(TweenId id) { return NodeOf(id.index); }
-    void SetGetter(TweenId id, const FloatGetter& getter);
+    // Where a new float tween's getter goes (read once, when it starts).
+    FloatGetter& GetterOf(TweenId id) {
+        NodeOf(id.index).flags |= TweenFlag::HasGetter;
+        return _getters[id.index];
+    }
 
     // --- handles ----------------------------------------------------------------------------------
     TweenNode* Find(TweenId id);  // the live node, or nullptr
@@ -117,8 +124,13 @@ private:
     void ReserveSlots(std::uint32_t count);
     std::uint32_t TakeSlot();
     std::uint32_t TakeRunningPosition();
+    void DropDeadRunning();
     std::uint32_t AcquireTimeline();
     void WarnIfOverCapacity(bool sequence);
+    bool OverCapacity(bool sequence) const {
+        return sequence ? _aliveSequences > _sequenceCapacity && !_warnedSequences
+                        : _aliveTweens > _tweenCapacity && !_warnedTweens;
+    }
     void ShrinkIfOverReserved();
     void Shrink();
 
@@ -138,17 +150,23 @@ private:
     void Start(std::uint32_t slot);
     void Apply(TweenNode& node, int cycle, float cycleTime);
     float EasedProgress(const TweenNode& node, float t);
-    bool Invoke(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag);
+    // Runs a callback if the node has it; false once the node has died.
+    bool Invoke(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag) {
+        return !NodeOf(slot).Has(flag) || InvokeSet(slot, callback, flag);
+    }
+    bool InvokeSet(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag);
 
     void KillNode(std::uint32_t slot, bool callbacks);
     void FlushFrees();
 
     std::vector<SlotEntry> _slots;
     BlockArray<SlotRecord, BlockSize> _records;  // by slot
+    BlockArray<FloatGetter, BlockSize> _getters;  // by slot: side by side, as churn creates them
     FreeSlots _freeSlots;
     std::uint32_t _generationFloor = 1;  // slots made again after a shrink start above every old handle
     BlockArray<TweenNode, BlockSize> _running;
     std::uint32_t _runningCount = 0;
+    std::uint32_t _deadRunning = 0;  // killed since the last walk while among the running nodes
     TargetIndex _targets;
     std::vector<PendingFree> _pendingFree;
     std::vector<std::uint32_t> _resumeQueue;  // slots of waiting nodes played again

@@ -4,9 +4,9 @@
 //
 // Layout: a 64-byte header (timing, state) followed by a 64-byte payload whose meaning depends on
 // the kind, so that advancing a tween touches two cache lines. Running tweens are kept side by side
-// in the order they run; the others wait in their slot (tween_engine.h). Callbacks, the getter of
-// float tweens and authored curves live apart in TweenCold, which the per-frame path reads only when
-// needed, and only the parts the node's flags say are set.
+// in the order they run; the others wait in their slot (tween_engine.h). Callbacks and authored
+// curves live apart in TweenCold, which the per-frame path reads only when needed, and only the
+// parts the node's flags say are set; the getters of float tweens have an array of their own.
 #include <cstdint>
 #include <vector>
 
@@ -65,13 +65,15 @@ inline constexpr std::uint32_t Reached = 1 << 7;  // nested: its sequence's time
 inline constexpr std::uint32_t Snap = 1 << 8;
 inline constexpr std::uint32_t Backwards = 1 << 9;      // plays toward its start
 inline constexpr std::uint32_t ResumeQueued = 1 << 10;  // parked, waiting to rejoin the running tweens
-// Which callbacks and getter are set in its TweenCold: the rest of that record is left untouched.
+inline constexpr std::uint32_t Waiting = 1 << 16;       // its delay has not run out
+inline constexpr std::uint32_t Timeline = 1 << 17;      // a sequence
+// Which callbacks are set in its TweenCold: the rest of that record is left untouched.
 inline constexpr std::uint32_t HasUpdate = 1 << 11;
 inline constexpr std::uint32_t HasStep = 1 << 12;
 inline constexpr std::uint32_t HasComplete = 1 << 13;
 inline constexpr std::uint32_t HasKill = 1 << 14;
-inline constexpr std::uint32_t HasGetter = 1 << 15;
-inline constexpr std::uint32_t Cold = HasUpdate | HasStep | HasComplete | HasKill | HasGetter;
+inline constexpr std::uint32_t HasGetter = 1 << 15;  // float tweens: the engine's getter for its slot
+inline constexpr std::uint32_t Cold = HasUpdate | HasStep | HasComplete | HasKill;
 }  // namespace TweenFlag
 
 using FloatGetter = InlineFunction<float()>;
@@ -160,9 +162,9 @@ union TweenPayload {
     MaterialFloatData matFloat;
     MaterialVectorData matVector;
     SequenceNodeData seq;
-    unsigned char raw[64];
+    unsigned char raw[56];
 };
-static_assert(sizeof(TweenPayload) <= 64, "tween payload must fit one cache line");
+static_assert(sizeof(TweenPayload) <= 56, "tween payload and ease parameters must fit one cache line");
 
 struct alignas(64) TweenNode {
     float elapsed = 0;   // position in its whole timeline (every loop), delay excluded
@@ -179,16 +181,33 @@ struct alignas(64) TweenNode {
     ObjectId target;  // killed silently once this object is destroyed
     float delay = 0;
     float delayElapsed = 0;
-    float overshoot = Easing::UseDefault;
-    float period = Easing::UseDefault;
+    float loopStart = 0;  // completedLoops × duration
+    float loopLimit = 0;  // from here on the current loop counts as ended (rounding tolerance)
     std::uint32_t slot = 0;    // its handle's slot
     std::uint32_t parent = 0;  // slot + 1 of the sequence holding it; 0 for a root
     TweenPayload payload;
+    float overshoot = Easing::UseDefault;
+    float period = Easing::UseDefault;
 
     bool Has(std::uint32_t flag) const { return (flags & flag) != 0; }
     void SetDuration(float seconds) {
         duration = seconds;
         inverseDuration = seconds > 0.0f ? 1.0f / seconds : 0.0f;
+        SetCompletedLoops(completedLoops);
+    }
+    void SetCompletedLoops(std::int32_t count) {
+        completedLoops = count;
+        loopStart = static_cast<float>(count) * duration;
+        const float end = loopStart + duration;
+        loopLimit = end - 1e-5f * (end > 1.0f ? end : 1.0f);
+    }
+    void SetDelay(float seconds) {
+        delay = seconds;
+        Set(TweenFlag::Waiting, delayElapsed < delay);
+    }
+    void SetDelayElapsed(float seconds) {
+        delayElapsed = seconds;
+        Set(TweenFlag::Waiting, delayElapsed < delay);
     }
     void Set(std::uint32_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
 };
@@ -199,7 +218,6 @@ struct TweenCold {
     Delegate<void()> onKill;
     Delegate<void()> onUpdate;
     Delegate<void()> onStepComplete;
-    FloatGetter getter;
     AnimationCurve curve;  // for Ease::Custom; its storage is kept for the next tween in this slot
 };
 

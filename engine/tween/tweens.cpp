@@ -172,15 +172,12 @@ Tween Tweens::PunchPosition(Transform& t, const Vector3& punch, float duration, 
     return MakePunch(TweenKind::PunchPosition, t, punch, duration, vibrato, elasticity, snapping);
 }
 
-Tween Tweens::To(InlineFunction<float()> getter, InlineFunction<void(float)> setter, float to,
-                 float duration) {
+Tweens::FloatTweenStorage Tweens::NewFloatTween(float to, float duration) {
     const TweenId id = Engine().Create(TweenKind::Float, duration, {});
     TweenNode& n = Engine().Node(id);
     n.payload.f.from = 0.0f;
     n.payload.f.to = to;
-    n.payload.f.setter = setter;
-    Engine().SetGetter(id, getter);
-    return Tween(id);
+    return {Tween(id), Engine().GetterOf(id), n.payload.f.setter};
 }
 
 Tween Tweens::Fade(Image& image, float alpha, float duration) {
