@@ -93,7 +93,7 @@ void BM_Churn(benchmark::State& state) {
     SEASIDE_COUNT_ALLOCS_END(state);
     ReportPerTween(state, count);
 }
-BENCHMARK(BM_Churn)->Arg(Peak);
+BENCHMARK(BM_Churn)->Arg(4096)->Arg(Peak);
 
 // --- kept alive: paused and completed tweens cost nothing per frame --------------------------------
 

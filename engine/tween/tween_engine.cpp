@@ -37,8 +37,7 @@ std::uint32_t RoundUpToBlock(std::uint64_t count, std::uint32_t block) {
 
 // --- storage ----------------------------------------------------------------------------------------
 
-void TweenEngine::Initialize() {
-    if (_hookRegistered) return;
+void TweenEngine::RegisterHooks() {
     _hookRegistered = true;
     SetCapacity(_tweenCapacity, _sequenceCapacity);
     Application::AddPhaseHook(
@@ -178,7 +177,7 @@ void TweenEngine::Shrink() {
     _scratch.reserve(keep);
 }
 
-TweenId TweenEngine::Create(TweenKind kind, float duration, ObjectId target) {
+std::pair<TweenId, TweenNode&> TweenEngine::CreateNode(TweenKind kind, float duration, ObjectId target) {
     Initialize();
     const std::uint32_t slot = TakeSlot();
     const std::uint32_t position = TakeRunningPosition();
@@ -205,7 +204,7 @@ TweenId TweenEngine::Create(TweenKind kind, float duration, ObjectId target) {
     }
     if (target.slot != 0) _targets.Link(slot, target);
     if (OverCapacity(sequence)) WarnIfOverCapacity(sequence);
-    return IdOf(slot);
+    return {IdOf(slot), n};
 }
 
 TweenNode* TweenEngine::Find(TweenId id) {
@@ -300,7 +299,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
                 if (!StepWithinLoop(n, dt)) {  // the common case in one go; the rest in full
                     if (n.state != NodeState::Alive) continue;
                     if (n.parent == 0 && n.Has(TweenFlag::Playing)) {
-                        UpdateRoot(n.slot, dt);
+                        UpdateRoot(n.slot, n, dt);
                         if (n.state != NodeState::Alive) continue;
                     }
                     if (n.parent != 0 || !n.Has(TweenFlag::Playing)) {
@@ -324,8 +323,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     ShrinkIfOverReserved();
 }
 
-void TweenEngine::UpdateRoot(std::uint32_t slot, float dt) {
-    TweenNode& n = NodeOf(slot);
+void TweenEngine::UpdateRoot(std::uint32_t slot, TweenNode& n, float dt) {
     if (n.target.slot != 0 && !Object::IsAlive(n.target)) {
         KillNode(slot, false);
         return;
@@ -336,11 +334,11 @@ void TweenEngine::UpdateRoot(std::uint32_t slot, float dt) {
         // Toward the start; there it stops, alive and paused, to be reversed or restarted.
         const float position = n.elapsed - dt;
         if (position > 0.0f && !AtOrPast(0.0f, position)) {
-            GotoNode(slot, position, true);
+            GotoNode(slot, n, position, true);
             return;
         }
         const std::uint32_t generation = _slots[slot].generation;
-        if (GotoNode(slot, 0.0f, true) && Alive(slot, generation)) n.flags &= ~TweenFlag::Playing;
+        if (GotoNode(slot, n, 0.0f, true) && Alive(slot, generation)) n.flags &= ~TweenFlag::Playing;
         return;
     }
     if (n.delayElapsed < n.delay) {
@@ -349,11 +347,10 @@ void TweenEngine::UpdateRoot(std::uint32_t slot, float dt) {
         dt = n.delayElapsed - n.delay;
         n.SetDelayElapsed(n.delay);
     }
-    GotoNode(slot, n.elapsed + dt, true);
+    GotoNode(slot, n, n.elapsed + dt, true);
 }
 
-void TweenEngine::Start(std::uint32_t slot) {
-    TweenNode& n = NodeOf(slot);
+[[gnu::always_inline]] inline void TweenEngine::Start(std::uint32_t slot, TweenNode& n) {
     CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
     n.flags |= TweenFlag::Started;
 }
@@ -377,7 +374,7 @@ void TweenEngine::Start(std::uint32_t slot) {
     }
 }
 
-void TweenEngine::Apply(TweenNode& n, int cycle, float cycleTime) {
+[[gnu::always_inline]] inline void TweenEngine::Apply(TweenNode& n, int cycle, float cycleTime) {
     float t = n.duration > 0.0f ? std::clamp(cycleTime * n.inverseDuration, 0.0f, 1.0f) : 1.0f;
     if (cycleTime >= n.duration) t = 1.0f;  // exactly the end, whatever the reciprocal's rounding
     if (n.loopType == LoopType::Yoyo && (cycle & 1)) t = 1.0f - t;
@@ -391,14 +388,13 @@ void TweenEngine::Apply(TweenNode& n, int cycle, float cycleTime) {
     }
 }
 
-bool TweenEngine::GotoNode(std::uint32_t slot, float position, bool fromUpdate) {
-    TweenNode& n = NodeOf(slot);
+bool TweenEngine::GotoNode(std::uint32_t slot, TweenNode& n, float position, bool fromUpdate) {
     const std::uint32_t generation = _slots[slot].generation;
     if (n.target.slot != 0 && !Object::IsAlive(n.target)) {
         KillNode(slot, false);
         return false;
     }
-    if (!n.Has(TweenFlag::Started)) Start(slot);
+    if (!n.Has(TweenFlag::Started)) Start(slot, n);
 
     const bool endless = n.loops < 0;
     const float full =
@@ -428,14 +424,16 @@ bool TweenEngine::GotoNode(std::uint32_t slot, float position, bool fromUpdate) 
     n.SetCompletedLoops(loopsDone);
     if (!reachedEnd) n.flags &= ~TweenFlag::Complete;
 
-    if (fromUpdate && !Invoke(slot, &TweenCold::onUpdate, TweenFlag::HasUpdate)) return false;
+    if (fromUpdate && n.Has(TweenFlag::HasUpdate) && !InvokeSet(slot, &TweenCold::onUpdate, TweenFlag::HasUpdate))
+        return false;
     if (n.Has(TweenFlag::HasStep))
         for (int i = previousLoops; i < loopsDone; ++i)
             if (!Invoke(slot, &TweenCold::onStepComplete, TweenFlag::HasStep)) return false;
     if (reachedEnd && !n.Has(TweenFlag::Complete)) {
         n.flags |= TweenFlag::Complete;
         n.flags &= ~(TweenFlag::Playing | TweenFlag::Backwards);
-        if (!Invoke(slot, &TweenCold::onComplete, TweenFlag::HasComplete)) return false;
+        if (n.Has(TweenFlag::HasComplete) && !InvokeSet(slot, &TweenCold::onComplete, TweenFlag::HasComplete))
+            return false;
         if (n.parent == 0 && n.Has(TweenFlag::AutoKill)) {
             KillNode(slot, true);
             return false;
@@ -518,11 +516,11 @@ bool TweenEngine::GotoNested(std::uint32_t slot, float position) {
     TweenNode& n = NodeOf(slot);
     if (position < n.delay) {
         n.SetDelayElapsed(position);
-        if (n.Has(TweenFlag::Started) && n.elapsed != 0.0f) return GotoNode(slot, 0.0f, true);
+        if (n.Has(TweenFlag::Started) && n.elapsed != 0.0f) return GotoNode(slot, n, 0.0f, true);
         return true;
     }
     n.SetDelayElapsed(n.delay);
-    return GotoNode(slot, position - n.delay, true);
+    return GotoNode(slot, n, position - n.delay, true);
 }
 
 // --- killing ------------------------------------------------------------------------------------------
@@ -704,7 +702,7 @@ void TweenEngine::Restart(TweenId id, bool includeDelay, bool play) {
             // Everything back to its start state, so callbacks at the start run again.
             if (!MoveTimeline(id.index, n->payload.seq.local, 0.0f, true)) return;
             n->payload.seq.local = 0.0f;
-        } else if (!GotoNode(id.index, 0.0f, false)) {
+        } else if (!GotoNode(id.index, *n, 0.0f, false)) {
             return;
         }
     }
@@ -725,7 +723,7 @@ void TweenEngine::Goto(TweenId id, float position, bool andPlay) {
     if (!n || RefuseIfNested(*n, "Goto")) return;
     Busy busy(*this);
     n->SetDelayElapsed(n->delay);
-    if (!GotoNode(id.index, std::isfinite(position) ? position : 0.0f, false)) return;
+    if (!GotoNode(id.index, *n, std::isfinite(position) ? position : 0.0f, false)) return;
     if (andPlay && !n->Has(TweenFlag::Complete)) {
         MarkPlaying(id.index, *n);
     } else {
@@ -738,7 +736,7 @@ void TweenEngine::Complete(TweenId id) {
     if (!n || RefuseIfNested(*n, "Complete") || n->loops < 0) return;
     Busy busy(*this);
     n->SetDelayElapsed(n->delay);
-    GotoNode(id.index, n->duration * static_cast<float>(n->loops), false);
+    GotoNode(id.index, *n, n->duration * static_cast<float>(n->loops), false);
 }
 
 void TweenEngine::Kill(TweenId id, bool complete) {

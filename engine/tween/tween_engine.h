@@ -11,6 +11,8 @@
 // while its callbacks run; killed nodes are freed only when no facility call is under way. A target
 // index finds an object's tweens without a scan. Storage grown past the capacity by a peak is given
 // back once the facility has needed far less for a while.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/block_array.h"
@@ -29,13 +31,15 @@ public:
     }
 
     // --- facility ---------------------------------------------------------------------------------
-    void Initialize();  // registers the frame hook once and reserves the storage
+    void Initialize() {  // registers the frame hook once and reserves the storage
+        if (!_hookRegistered) RegisterHooks();
+    }
     void SetCapacity(int tweens, int sequences);
     int TweenCapacity() const { return _tweenCapacity; }
     int SequenceCapacity() const { return _sequenceCapacity; }
     int AliveTweens() const { return _aliveTweens; }
     int AliveSequences() const { return _aliveSequences; }
-    int ReservedNodes() const { return static_cast<int>(_slots.size()); }
+    int ReservedNodes() const { return static_cast<int>(std::max<std::size_t>(_slots.size(), _running.Size())); }
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
     Ease DefaultEase() const { return _defaultEase; }
     void Update(float deltaTime, float unscaledDeltaTime);
@@ -45,11 +49,12 @@ public:
 
     // --- creation (factories) ---------------------------------------------------------------------
     // A new playing root node of the given kind; fill its payload through Node().
-    TweenId Create(TweenKind kind, float duration, ObjectId target);
+    TweenId Create(TweenKind kind, float duration, ObjectId target) { return CreateNode(kind, duration, target).first; }
+    std::pair<TweenId, TweenNode&> CreateNode(TweenKind kind, float duration, ObjectId target);
     TweenNode& Node(TweenId id) { return NodeOf(id.index); }
     // Where a new float tween's getter goes (read once, when it starts).
-    FloatGetter& GetterOf(TweenId id) {
-        NodeOf(id.index).flags |= TweenFlag::HasGetter;
+    FloatGetter& GetterOf(TweenId id, TweenNode& node) {
+        node.flags |= TweenFlag::HasGetter;
         return _getters[id.index];
     }
 
@@ -106,6 +111,7 @@ private:
     };
 
     TweenEngine() = default;
+    void RegisterHooks();
 
     TweenNode& NodeOf(std::uint32_t slot) {
         const std::uint32_t where = _slots[slot].where;
@@ -142,12 +148,12 @@ private:
 
     // Stepping. Each returns false once the node (or for MoveTimeline, the sequence) has died.
     bool StepWithinLoop(TweenNode& node, float dt);
-    void UpdateRoot(std::uint32_t slot, float dt);
-    bool GotoNode(std::uint32_t slot, float position, bool fromUpdate);
+    void UpdateRoot(std::uint32_t slot, TweenNode& node, float dt);
+    bool GotoNode(std::uint32_t slot, TweenNode& node, float position, bool fromUpdate);
     bool GotoNested(std::uint32_t slot, float position);
     bool AdvanceSequence(std::uint32_t slot, int cycle, float cycleTime);
     bool MoveTimeline(std::uint32_t slot, float from, float to, bool rewinding);
-    void Start(std::uint32_t slot);
+    void Start(std::uint32_t slot, TweenNode& node);
     void Apply(TweenNode& node, int cycle, float cycleTime);
     float EasedProgress(const TweenNode& node, float t);
     // Runs a callback if the node has it; false once the node has died.
