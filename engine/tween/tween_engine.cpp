@@ -460,7 +460,8 @@ bool TweenEngine::AdvanceSequence(std::uint32_t slot, int cycle, float cycleTime
     TweenNode& n = NodeOf(slot);
     const float length = TimelineOf(n).duration;
     float& local = n.payload.seq.local;
-    int current = n.completedLoops;
+    // At its end a sequence has completed every loop, yet its timeline rests at the end of the last.
+    int current = n.loops > 0 ? std::min(n.completedLoops, n.loops - 1) : n.completedLoops;
     if (cycle < current) {  // back to an earlier loop (restart, rewind, goto): replay from the start
         if (!MoveTimeline(slot, local, 0.0f, true)) return false;
         local = 0.0f;
