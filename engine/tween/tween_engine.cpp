@@ -251,6 +251,61 @@ void TweenEngine::MoveRunning(TweenNode& n, std::uint32_t to) {
 
 // --- stepping -----------------------------------------------------------------------------------------
 
+[[gnu::always_inline]] inline void TweenEngine::Start(std::uint32_t slot, TweenNode& n) {
+    CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
+    n.flags |= TweenFlag::Started;
+}
+
+[[gnu::always_inline]] inline float TweenEngine::EasedProgress(const TweenNode& n, float t) {
+    switch (n.ease) {  // the frequent ones inline
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::Custom: {
+            const AnimationCurve& curve = ColdOf(n.slot).curve;
+            const auto& keys = curve.Keys();
+            if (keys.empty()) return t;
+            return curve.Evaluate(keys.front().time + t * (keys.back().time - keys.front().time));
+        }
+        default:
+            return Easing::Evaluate(n.ease, t, n.overshoot, n.period);
+    }
+}
+
+[[gnu::always_inline]] inline void TweenEngine::Apply(TweenNode& n, int cycle, float cycleTime) {
+    float t = n.duration > 0.0f ? std::clamp(cycleTime * n.inverseDuration, 0.0f, 1.0f) : 1.0f;
+    if (cycleTime >= n.duration) t = 1.0f;  // exactly the end, whatever the reciprocal's rounding
+    if (n.loopType == LoopType::Yoyo && (cycle & 1)) t = 1.0f - t;
+    const float eased = EasedProgress(n, t);
+    const int increment = n.loopType == LoopType::Incremental ? cycle : 0;
+    if (n.kind == TweenKind::Float) {
+        FloatData& f = n.payload.f;
+        f.setter(Mix(f.from, f.to, eased) + static_cast<float>(increment) * (f.to - f.from));
+    } else {
+        ApplyValue(n, eased, increment);
+    }
+}
+
+// The bookkeeping of a kill: the node's handles die now; the node stays readable where it is until
+// the next walk or flush, and its slot is freed by FlushFrees.
+[[gnu::always_inline]] inline void TweenEngine::Retire(std::uint32_t slot, TweenNode& n, std::uint32_t timeline) {
+    n.state = NodeState::Dead;
+    n.flags &= ~TweenFlag::Playing;  // the walk's fast path looks at flags alone
+    if (_slots[slot].where != AtHome) ++_deadRunning;
+    _slots[slot].where = Unused;
+    if (++_slots[slot].generation == 0) _slots[slot].generation = 1;
+    if (n.target.slot != 0) _targets.Unlink(slot);
+    if (timeline != Unused) {
+        --_aliveSequences;
+    } else {
+        --_aliveTweens;
+    }
+    _pendingFree.push_back({slot, timeline, n.flags & TweenFlag::Cold});
+}
+
 // The common step, kept small enough to inline: a started tween playing forward inside its current
 // loop with nothing to report. Anything else (start, delay, loop ends, callbacks) takes UpdateRoot.
 [[gnu::always_inline]] inline bool TweenEngine::StepWithinLoop(TweenNode& n, float dt) {
@@ -277,6 +332,30 @@ void TweenEngine::MoveRunning(TweenNode& n, std::uint32_t to) {
     return true;
 }
 
+// The other common step, under churn: a tween with nothing to report (no callbacks) whose step
+// reaches its end. It starts if it has not, lands on its end value and is killed, as the full path
+// would do. Anything else (delays, loops still to go, callbacks, sequences) takes UpdateRoot.
+[[gnu::always_inline]] inline bool TweenEngine::StepToQuietEnd(TweenNode& n, float dt) {
+    constexpr std::uint32_t mask = TweenFlag::Playing | TweenFlag::Complete | TweenFlag::AutoKill |
+                                   TweenFlag::Backwards | TweenFlag::Waiting | TweenFlag::Timeline |
+                                   TweenFlag::Cold;
+    if ((n.flags & mask) != (TweenFlag::Playing | TweenFlag::AutoKill) || n.parent != 0 || n.loops < 1)
+        return false;
+    const float step = dt * n.timeScale;
+    const float full = n.duration * static_cast<float>(n.loops);
+    if (!(step > 0.0f) || !AtOrPast(n.elapsed + step, full)) return false;
+    if (n.target.slot != 0 && !Object::IsAlive(n.target)) return false;
+    const std::uint32_t slot = n.slot;
+    if (!n.Has(TweenFlag::Started)) Start(slot, n);
+    Apply(n, n.loops - 1, n.duration);
+    if (n.state != NodeState::Alive) return true;  // its own setter killed it
+    n.elapsed = full;
+    n.SetCompletedLoops(n.loops);
+    n.flags |= TweenFlag::Complete;
+    Retire(slot, n, Unused);
+    return true;
+}
+
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     if (_busy > 0) {
         Log::Error("Tweening::Update ignored: called from inside the tweening facility (a tween callback)");
@@ -296,8 +375,8 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
             for (std::uint32_t k = 0; k < end; ++k) {
                 TweenNode& n = block[k];
                 const float dt = n.Has(TweenFlag::Realtime) ? unscaledDeltaTime : deltaTime;
-                if (!StepWithinLoop(n, dt)) {  // the common case in one go; the rest in full
-                    if (n.state != NodeState::Alive) continue;
+                if (!StepWithinLoop(n, dt)) {  // the common cases in one go; the rest in full
+                    if (StepToQuietEnd(n, dt) || n.state != NodeState::Alive) continue;
                     if (n.parent == 0 && n.Has(TweenFlag::Playing)) {
                         UpdateRoot(n.slot, n, dt);
                         if (n.state != NodeState::Alive) continue;
@@ -348,44 +427,6 @@ void TweenEngine::UpdateRoot(std::uint32_t slot, TweenNode& n, float dt) {
         n.SetDelayElapsed(n.delay);
     }
     GotoNode(slot, n, n.elapsed + dt, true);
-}
-
-[[gnu::always_inline]] inline void TweenEngine::Start(std::uint32_t slot, TweenNode& n) {
-    CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
-    n.flags |= TweenFlag::Started;
-}
-
-[[gnu::always_inline]] inline float TweenEngine::EasedProgress(const TweenNode& n, float t) {
-    switch (n.ease) {  // the frequent ones inline
-        case Ease::Linear:
-            return t;
-        case Ease::OutQuad:
-            return t * (2.0f - t);
-        case Ease::InQuad:
-            return t * t;
-        case Ease::Custom: {
-            const AnimationCurve& curve = ColdOf(n.slot).curve;
-            const auto& keys = curve.Keys();
-            if (keys.empty()) return t;
-            return curve.Evaluate(keys.front().time + t * (keys.back().time - keys.front().time));
-        }
-        default:
-            return Easing::Evaluate(n.ease, t, n.overshoot, n.period);
-    }
-}
-
-[[gnu::always_inline]] inline void TweenEngine::Apply(TweenNode& n, int cycle, float cycleTime) {
-    float t = n.duration > 0.0f ? std::clamp(cycleTime * n.inverseDuration, 0.0f, 1.0f) : 1.0f;
-    if (cycleTime >= n.duration) t = 1.0f;  // exactly the end, whatever the reciprocal's rounding
-    if (n.loopType == LoopType::Yoyo && (cycle & 1)) t = 1.0f - t;
-    const float eased = EasedProgress(n, t);
-    const int increment = n.loopType == LoopType::Incremental ? cycle : 0;
-    if (n.kind == TweenKind::Float) {
-        FloatData& f = n.payload.f;
-        f.setter(Mix(f.from, f.to, eased) + static_cast<float>(increment) * (f.to - f.from));
-    } else {
-        ApplyValue(n, eased, increment);
-    }
 }
 
 bool TweenEngine::GotoNode(std::uint32_t slot, TweenNode& n, float position, bool fromUpdate) {
@@ -531,23 +572,13 @@ void TweenEngine::KillNode(std::uint32_t slot, bool callbacks) {
     TweenNode& n = NodeOf(slot);
     if (n.state != NodeState::Alive) return;
     Busy busy(*this);
-    n.state = NodeState::Dead;
-    n.flags &= ~TweenFlag::Playing;  // the walk's fast path looks at flags alone
-    // The node stays readable where it is until the next walk or flush; its handles die now.
-    if (_slots[slot].where != AtHome) ++_deadRunning;
-    _slots[slot].where = Unused;
-    if (++_slots[slot].generation == 0) _slots[slot].generation = 1;
-    if (n.target.slot != 0) _targets.Unlink(slot);
-    std::uint32_t timeline = Unused;
     if (n.kind == TweenKind::Sequence) {
-        --_aliveSequences;
-        timeline = n.payload.seq.timeline;
+        Retire(slot, n, n.payload.seq.timeline);
         for (const SequenceItem& item : TimelineOf(n).items)
             if (Alive(item.index, item.generation)) KillNode(item.index, false);
     } else {
-        --_aliveTweens;
+        Retire(slot, n, Unused);
     }
-    _pendingFree.push_back({slot, timeline, n.flags & TweenFlag::Cold});
     if (callbacks && n.Has(TweenFlag::HasKill)) {
         const Delegate<void()> onKill = std::move(ColdOf(slot).onKill);
         onKill();

@@ -148,6 +148,7 @@ private:
 
     // Stepping. Each returns false once the node (or for MoveTimeline, the sequence) has died.
     bool StepWithinLoop(TweenNode& node, float dt);
+    bool StepToQuietEnd(TweenNode& node, float dt);
     void UpdateRoot(std::uint32_t slot, TweenNode& node, float dt);
     bool GotoNode(std::uint32_t slot, TweenNode& node, float position, bool fromUpdate);
     bool GotoNested(std::uint32_t slot, float position);
@@ -163,6 +164,7 @@ private:
     bool InvokeSet(std::uint32_t slot, Delegate<void()> TweenCold::*callback, std::uint32_t flag);
 
     void KillNode(std::uint32_t slot, bool callbacks);
+    void Retire(std::uint32_t slot, TweenNode& node, std::uint32_t timeline);
     void FlushFrees();
 
     std::vector<SlotEntry> _slots;
