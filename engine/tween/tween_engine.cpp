@@ -81,19 +81,11 @@ void TweenEngine::ReserveSlots(std::uint32_t count) {
     _scratch.reserve(count);
 }
 
-std::uint32_t TweenEngine::TakeSlot() {
-    if (_freeSlots.Empty()) ReserveSlots(static_cast<std::uint32_t>(_slots.size()) + BlockSize);
-    return _freeSlots.Take();
-}
-
-std::uint32_t TweenEngine::TakeRunningPosition() {
-    if (_runningCount == _running.Size()) {
-        // Tweens made and killed with no update between (tools, a stopped frame loop) leave dead
-        // nodes behind: when they are half of the blocks, drop them instead of growing.
-        if (_busy == 0 && 2 * _deadRunning >= _runningCount) DropDeadRunning();
-        if (_runningCount == _running.Size()) _running.Reserve(_runningCount + BlockSize);
-    }
-    return _runningCount++;
+void TweenEngine::MakeRunningRoom() {
+    // Tweens made and killed with no update between (tools, a stopped frame loop) leave dead nodes
+    // behind: when they are half of the blocks, drop them instead of growing.
+    if (_busy == 0 && 2 * _deadRunning >= _runningCount) DropDeadRunning();
+    if (_runningCount == _running.Size()) _running.Reserve(_runningCount + BlockSize);
 }
 
 // Outside any facility call only: running nodes move.
@@ -252,7 +244,12 @@ void TweenEngine::MoveRunning(TweenNode& n, std::uint32_t to) {
 // --- stepping -----------------------------------------------------------------------------------------
 
 [[gnu::always_inline]] inline void TweenEngine::Start(std::uint32_t slot, TweenNode& n) {
-    CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
+    constexpr std::uint32_t plain = TweenFlag::HasGetter | TweenFlag::Relative | TweenFlag::From;
+    if (n.kind == TweenKind::Float && (n.flags & plain) == TweenFlag::HasGetter && _getters[slot]) {
+        n.payload.f.from = _getters[slot]();  // the frequent case, without the general switch
+    } else {
+        CaptureStartValues(n, n.Has(TweenFlag::HasGetter) ? &_getters[slot] : nullptr);
+    }
     n.flags |= TweenFlag::Started;
 }
 

@@ -128,8 +128,15 @@ private:
 
     // Storage.
     void ReserveSlots(std::uint32_t count);
-    std::uint32_t TakeSlot();
-    std::uint32_t TakeRunningPosition();
+    std::uint32_t TakeSlot() {
+        if (_freeSlots.Empty()) ReserveSlots(static_cast<std::uint32_t>(_slots.size()) + BlockSize);
+        return _freeSlots.Take();
+    }
+    std::uint32_t TakeRunningPosition() {
+        if (_runningCount == _running.Size()) MakeRunningRoom();
+        return _runningCount++;
+    }
+    void MakeRunningRoom();
     void DropDeadRunning();
     std::uint32_t AcquireTimeline();
     void WarnIfOverCapacity(bool sequence);
