@@ -365,13 +365,15 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
         // Walk the running nodes front to back, stepping each and packing the ones still running
         // toward the front; the others leave. Nodes made during the walk wait for the next update.
         const std::uint32_t count = _runningCount;
+        const float deltas[2] = {deltaTime, unscaledDeltaTime};  // by the Realtime flag, without a branch
+        static_assert(TweenFlag::Realtime == 1 << 4);
         std::uint32_t kept = 0;
         for (std::uint32_t b = 0; b * BlockSize < count; ++b) {
             TweenNode* block = _running.Block(b);
             const std::uint32_t end = std::min(BlockSize, count - b * BlockSize);
             for (std::uint32_t k = 0; k < end; ++k) {
                 TweenNode& n = block[k];
-                const float dt = n.Has(TweenFlag::Realtime) ? unscaledDeltaTime : deltaTime;
+                const float dt = deltas[(n.flags >> 4) & 1];
                 if (!StepWithinLoop(n, dt)) {  // the common cases in one go; the rest in full
                     if (StepToQuietEnd(n, dt) || n.state != NodeState::Alive) continue;
                     if (n.parent == 0 && n.Has(TweenFlag::Playing)) {
