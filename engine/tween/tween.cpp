@@ -41,7 +41,7 @@ Self TweenHandle<Self>::SetLoops(int loops, LoopType type) const {
     TweenNode* n = Engine().Find(_id);
     if (n && !Engine().RefuseIfNested(*n, "SetLoops")) {
         n->loops = loops < 0 ? -1 : std::max(loops, 1);
-        n->loopType = type;
+        n->SetLoopType(type);
     }
     return Me();
 }

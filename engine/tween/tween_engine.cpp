@@ -316,9 +316,9 @@ void TweenEngine::MoveRunning(TweenNode& n, std::uint32_t to) {
     if (n.target.slot != 0 && !Object::IsAlive(n.target)) return false;
     n.elapsed = position;
     float t = std::max((position - n.loopStart) * n.inverseDuration, 0.0f);
-    if (n.loopType == LoopType::Yoyo && (n.completedLoops & 1)) t = 1.0f - t;
+    if (n.Has(TweenFlag::Mirrored)) t = 1.0f - t;
     const float eased = EasedProgress(n, t);
-    const int increment = n.loopType == LoopType::Incremental ? n.completedLoops : 0;
+    const int increment = n.Has(TweenFlag::Incremental) ? n.completedLoops : 0;
     if (n.kind == TweenKind::Float) {
         // Inside the loop, so neither end needs to land exactly (Apply takes care of the ends).
         const FloatData& f = n.payload.f;

@@ -67,6 +67,8 @@ inline constexpr std::uint32_t Backwards = 1 << 9;      // plays toward its star
 inline constexpr std::uint32_t ResumeQueued = 1 << 10;  // parked, waiting to rejoin the running tweens
 inline constexpr std::uint32_t Waiting = 1 << 16;       // its delay has not run out
 inline constexpr std::uint32_t Timeline = 1 << 17;      // a sequence
+inline constexpr std::uint32_t Mirrored = 1 << 18;      // the current loop plays back (odd yoyo loops)
+inline constexpr std::uint32_t Incremental = 1 << 19;   // loops continue from the previous loop's end
 // Which callbacks are set in its TweenCold: the rest of that record is left untouched.
 inline constexpr std::uint32_t HasUpdate = 1 << 11;
 inline constexpr std::uint32_t HasStep = 1 << 12;
@@ -195,8 +197,14 @@ struct alignas(64) TweenNode {
         inverseDuration = seconds > 0.0f ? 1.0f / seconds : 0.0f;
         SetCompletedLoops(completedLoops);
     }
+    void SetLoopType(LoopType type) {
+        loopType = type;
+        Set(TweenFlag::Incremental, type == LoopType::Incremental);
+        SetCompletedLoops(completedLoops);
+    }
     void SetCompletedLoops(std::int32_t count) {
         completedLoops = count;
+        Set(TweenFlag::Mirrored, loopType == LoopType::Yoyo && (count & 1));
         loopStart = static_cast<float>(count) * duration;
         const float end = loopStart + duration;
         loopLimit = end - 1e-5f * (end > 1.0f ? end : 1.0f);
