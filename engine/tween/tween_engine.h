@@ -11,6 +11,9 @@
 // while its callbacks run; killed nodes are freed only when no facility call is under way. A target
 // index finds an object's tweens without a scan. Storage grown past the capacity by a peak is given
 // back once the facility has needed far less for a while.
+//
+// Files: tween_engine.cpp (running, stepping, killing, handle operations), tween_storage.cpp
+// (capacity, growth and shrinking, making a node), tween_sequence_building.cpp (timelines).
 #include <algorithm>
 #include <utility>
 #include <vector>
