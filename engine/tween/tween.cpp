@@ -32,7 +32,7 @@ template <class Self>
 Self TweenHandle<Self>::SetDelay(float seconds) const {
     TweenNode* n = Engine().Find(_id);
     if (n && !Engine().RefuseIfNested(*n, "SetDelay"))
-        n->delay = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+        n->SetDelay(std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
     return Me();
 }
 
@@ -41,7 +41,7 @@ Self TweenHandle<Self>::SetLoops(int loops, LoopType type) const {
     TweenNode* n = Engine().Find(_id);
     if (n && !Engine().RefuseIfNested(*n, "SetLoops")) {
         n->loops = loops < 0 ? -1 : std::max(loops, 1);
-        n->loopType = type;
+        n->SetLoopType(type);
     }
     return Me();
 }
@@ -86,7 +86,13 @@ Self TweenHandle<Self>::SetTarget(const Object& target) const {
         Log::Warning("SetTarget ignored: this tween's target is the object it animates", &target);
         return Me();
     }
-    n->target = target.Id();
+    Engine().SetTarget(_id, target.Id());
+    return Me();
+}
+
+template <class Self>
+Self TweenHandle<Self>::SetTimeScale(float scale) const {
+    Engine().SetTimeScale(_id, scale);
     return Me();
 }
 
@@ -105,6 +111,12 @@ Self TweenHandle<Self>::Play() const {
 template <class Self>
 Self TweenHandle<Self>::Pause() const {
     Engine().Pause(_id);
+    return Me();
+}
+
+template <class Self>
+Self TweenHandle<Self>::Reverse() const {
+    Engine().Reverse(_id);
     return Me();
 }
 
@@ -150,6 +162,18 @@ template <class Self>
 bool TweenHandle<Self>::IsComplete() const {
     const TweenNode* n = Engine().Find(_id);
     return n && n->Has(TweenFlag::Complete);
+}
+
+template <class Self>
+bool TweenHandle<Self>::IsBackwards() const {
+    const TweenNode* n = Engine().Find(_id);
+    return n && n->Has(TweenFlag::Backwards);
+}
+
+template <class Self>
+float TweenHandle<Self>::TimeScale() const {
+    const TweenNode* n = Engine().Find(_id);
+    return n ? n->timeScale : 1.0f;
 }
 
 template <class Self>

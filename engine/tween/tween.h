@@ -51,6 +51,9 @@ public:
     Self From(bool relative = false) const;
     // Realtime tweens advance by unscaled time and ignore the time scale.
     Self SetUpdate(bool realtime) const;
+    // Its own speed: the frame's delta time (scaled or real) is multiplied by this, delay included.
+    // 0 holds it still; negative or non-finite values are refused (logged).
+    Self SetTimeScale(float scale) const;
     // Off: the tween stays alive when complete, for Restart; kill it yourself when done with it.
     Self SetAutoKill(bool autoKill) const;
     // Ties a float tween, delayed call or sequence to an object: it dies silently once that object
@@ -95,7 +98,11 @@ public:
     // --- control (nested tweens are controlled through their sequence) ---------------------------
     Self Play() const;
     Self Pause() const;
-    // Back to the start values and playing again; also replays a completed tween kept alive.
+    // Turns the tween around where it is and plays it toward its other end. Played backwards it
+    // runs no completion callbacks and stops at its start, alive and paused (Reverse or Restart it
+    // from there); a completed tween kept alive plays back from its end.
+    Self Reverse() const;
+    // Back to the start values and playing again (forward); also replays a completed tween kept alive.
     Self Restart(bool includeDelay = true) const;
     // Back to the start values, paused.
     Self Rewind() const;
@@ -112,6 +119,8 @@ public:
     bool IsPlaying() const;   // alive, playing and not yet complete
     bool IsComplete() const;  // alive and at its end (kept by SetAutoKill(false))
     bool IsDone() const { return !IsActive() || IsComplete(); }  // completed or killed: for WaitFor
+    bool IsBackwards() const;  // reversed: playing toward its start
+    float TimeScale() const;   // 1 unless set
     float Elapsed(bool includeLoops = true) const;
     float Duration(bool includeLoops = false) const;  // endless loops: -1 with includeLoops
     int CompletedLoops() const;

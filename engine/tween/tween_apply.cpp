@@ -114,14 +114,14 @@ float PunchWave(float t, int vibrato, float elasticity) {
 
 }  // namespace
 
-void CaptureStartValues(TweenNode& n, TweenCold& cold) {
+void CaptureStartValues(TweenNode& n, const FloatGetter* getter) {
     TweenPayload& p = n.payload;
     switch (n.kind) {
         case TweenKind::Empty:
         case TweenKind::Sequence:
             break;
         case TweenKind::Float:
-            if (cold.getter) p.f.from = cold.getter();
+            if (getter && *getter) p.f.from = (*getter)();
             SettleEnds(n, p.f.from, p.f.to);
             break;
         case TweenKind::Position:

@@ -5,8 +5,8 @@
 namespace seaside {
 
 // Captures the start values from the target's current state and settles relative and "from" end
-// values. The caller has checked that the target is alive.
-void CaptureStartValues(TweenNode& node, TweenCold& cold);
+// values. The caller has checked that the target is alive. getter: a float tween's, or nullptr.
+void CaptureStartValues(TweenNode& node, const FloatGetter* getter);
 
 // Writes the value at eased progress (0 start … 1 end; may overshoot) of loop `increment` of an
 // Incremental tween (0 otherwise). Float tweens are handled inline by the engine.

@@ -23,6 +23,9 @@ int Tweening::ActiveTweens() {
 int Tweening::ActiveSequences() {
     return TweenEngine::Get().AliveSequences();
 }
+int Tweening::ReservedTweens() {
+    return TweenEngine::Get().ReservedNodes();
+}
 
 int Tweening::Kill(const Object& target, bool complete) {
     int killed = Kill(target.Id(), complete);

@@ -21,6 +21,9 @@ int SequenceCapacity();
 // Tweens and sequences that are alive (not killed), nested ones and sequence callbacks included.
 int ActiveTweens();
 int ActiveSequences();
+// Tween records reserved now: the capacity, more while a peak needs it. Storage grown by a peak is
+// given back once at most half of it has been needed for 60 updates in a row.
+int ReservedTweens();
 
 // Kills every tween whose target is this object (for a GameObject, its Transform's too); complete
 // first jumps each to its end. Returns how many were killed.

@@ -18,8 +18,7 @@ TweenEngine& Engine() {
 
 Tween MakeVector(TweenKind kind, Transform& t, const Vector3& to, std::uint8_t axes, float duration,
                  bool snapping) {
-    const TweenId id = Engine().Create(kind, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, t.Id());
     n.payload.v.to = to;
     n.payload.v.transform = &t;
     n.payload.v.axes = axes;
@@ -29,8 +28,7 @@ Tween MakeVector(TweenKind kind, Transform& t, const Vector3& to, std::uint8_t a
 
 Tween MakeJump(TweenKind kind, Transform& t, const Vector3& to, float height, int jumps, float duration,
                bool snapping) {
-    const TweenId id = Engine().Create(kind, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, t.Id());
     n.payload.jump.to = to;
     n.payload.jump.transform = &t;
     n.payload.jump.height = height;
@@ -40,8 +38,7 @@ Tween MakeJump(TweenKind kind, Transform& t, const Vector3& to, float height, in
 }
 
 Tween MakeRotation(TweenKind kind, Transform& t, const Quaternion& to, float duration) {
-    const TweenId id = Engine().Create(kind, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, t.Id());
     n.payload.rot.to = glm::normalize(to);
     n.payload.rot.transform = &t;
     return Tween(id);
@@ -49,8 +46,7 @@ Tween MakeRotation(TweenKind kind, Transform& t, const Quaternion& to, float dur
 
 Tween MakeRotationAdd(TweenKind kind, Transform& t, const Vector3& by, float angle, bool byAxis, bool ownAxes,
                       float duration) {
-    const TweenId id = Engine().Create(kind, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, t.Id());
     n.payload.add.by = by;
     n.payload.add.angle = angle;
     n.payload.add.byAxis = byAxis;
@@ -77,8 +73,7 @@ Tween MakeEulerRotation(bool world, Transform& t, const Vector3& euler, float du
 
 Tween MakePunch(TweenKind kind, Transform& t, const Vector3& punch, float duration, int vibrato,
                 float elasticity, bool snapping) {
-    const TweenId id = Engine().Create(kind, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, t.Id());
     n.payload.punch.punch = punch;
     n.payload.punch.transform = &t;
     n.payload.punch.vibrato = std::max(vibrato, 1);
@@ -88,8 +83,7 @@ Tween MakePunch(TweenKind kind, Transform& t, const Vector3& punch, float durati
 }
 
 Tween MakeComponentFloat(TweenKind kind, Object& target, void* component, float to, float duration) {
-    const TweenId id = Engine().Create(kind, duration, target.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(kind, duration, target.Id());
     n.payload.comp.to = to;
     n.payload.comp.component = component;
     return Tween(id);
@@ -148,8 +142,7 @@ Tween Tweens::LocalRotateAdd(Transform& t, const Vector3& axis, float degrees, f
 
 Tween Tweens::LookAt(Transform& t, const Vector3& worldPoint, float duration, AxisConstraint constraint,
                      const Vector3& up) {
-    const TweenId id = Engine().Create(TweenKind::LookAt, duration, t.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(TweenKind::LookAt, duration, t.Id());
     n.payload.look.aim.point = worldPoint;
     n.payload.look.aim.up = up;
     n.payload.look.constraint = constraint;
@@ -172,15 +165,11 @@ Tween Tweens::PunchPosition(Transform& t, const Vector3& punch, float duration, 
     return MakePunch(TweenKind::PunchPosition, t, punch, duration, vibrato, elasticity, snapping);
 }
 
-Tween Tweens::To(InlineFunction<float()> getter, InlineFunction<void(float)> setter, float to,
-                 float duration) {
-    const TweenId id = Engine().Create(TweenKind::Float, duration, {});
-    TweenNode& n = Engine().Node(id);
+Tweens::FloatTweenStorage Tweens::NewFloatTween(float to, float duration) {
+    const auto [id, n] = Engine().CreateNode(TweenKind::Float, duration, {});
     n.payload.f.from = 0.0f;
     n.payload.f.to = to;
-    n.payload.f.setter = setter;
-    Engine().Cold(id).getter = getter;
-    return Tween(id);
+    return {Tween(id), Engine().GetterOf(id, n), n.payload.f.setter};
 }
 
 Tween Tweens::Fade(Image& image, float alpha, float duration) {
@@ -194,8 +183,7 @@ Tween Tweens::FillAmount(Image& image, float to, float duration) {
 }
 
 Tween Tweens::AnchorPos(RectTransform& rect, const Vector2& to, float duration, bool snapping) {
-    const TweenId id = Engine().Create(TweenKind::AnchorPos, duration, rect.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(TweenKind::AnchorPos, duration, rect.Id());
     n.payload.v2.to = to;
     n.payload.v2.rect = &rect;
     n.Set(TweenFlag::Snap, snapping);
@@ -204,8 +192,7 @@ Tween Tweens::AnchorPos(RectTransform& rect, const Vector2& to, float duration, 
 
 Tween Tweens::MaterialFloat(Material& material, const std::string& property, float to, float duration) {
     float& value = material.FloatProperty(property);
-    const TweenId id = Engine().Create(TweenKind::MaterialFloat, duration, material.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(TweenKind::MaterialFloat, duration, material.Id());
     n.payload.matFloat.to = to;
     n.payload.matFloat.value = &value;
     return Tween(id);
@@ -217,8 +204,7 @@ Tween Tweens::MaterialFloat(Renderer& renderer, const std::string& property, flo
 Tween Tweens::MaterialVector(Material& material, const std::string& property, const Vector4& to,
                              float duration) {
     Vector4& value = material.VectorProperty(property);
-    const TweenId id = Engine().Create(TweenKind::MaterialVector, duration, material.Id());
-    TweenNode& n = Engine().Node(id);
+    const auto [id, n] = Engine().CreateNode(TweenKind::MaterialVector, duration, material.Id());
     n.payload.matVector.to = to;
     n.payload.matVector.value = &value;
     return Tween(id);
@@ -229,8 +215,8 @@ Tween Tweens::MaterialVector(Renderer& renderer, const std::string& property, co
 }
 
 Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
-    const TweenId id = Engine().Create(TweenKind::Empty, 0.0f, {});
-    Engine().Cold(id).onComplete = std::move(callback);
+    const auto [id, n] = Engine().CreateNode(TweenKind::Empty, 0.0f, {});
+    Engine().SetCallback(id, TweenCallbackSlot::Complete, std::move(callback));
     return Tween(id).SetDelay(delay);
 }
 

@@ -3,6 +3,8 @@
 // start value is read from the target at that moment (after any delay). The target is the animated
 // transform, component or material: the tween dies silently once that object is destroyed.
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/math/math.h"
 #include "engine/tween/inline_function.h"
@@ -62,7 +64,28 @@ Tween PunchPosition(Transform& transform, const Vector3& punch, float duration, 
 
 // Any float: the getter is read when the tween starts, the setter is called every step. Both are
 // stored inline (see InlineFunction): capture pointers or small values.
-Tween To(InlineFunction<float()> getter, InlineFunction<void(float)> setter, float to, float duration);
+template <class Getter, class Setter>
+requires(std::is_constructible_v<InlineFunction<float()>, Getter> &&
+         std::is_constructible_v<InlineFunction<void(float)>, Setter>)
+Tween To(Getter&& getter, Setter&& setter, float to, float duration);
+
+// Where To puts a new float tween's getter and setter: built in place, not copied through calls.
+struct FloatTweenStorage {
+    Tween tween;
+    InlineFunction<float()>& getter;
+    InlineFunction<void(float)>& setter;
+};
+FloatTweenStorage NewFloatTween(float to, float duration);
+
+template <class Getter, class Setter>
+requires(std::is_constructible_v<InlineFunction<float()>, Getter> &&
+         std::is_constructible_v<InlineFunction<void(float)>, Setter>)
+Tween To(Getter&& getter, Setter&& setter, float to, float duration) {
+    const FloatTweenStorage made = NewFloatTween(to, duration);
+    made.getter = InlineFunction<float()>(std::forward<Getter>(getter));
+    made.setter = InlineFunction<void(float)>(std::forward<Setter>(setter));
+    return made.tween;
+}
 
 // UI: colour alpha of an image or a text, an image's fill amount, an anchored position.
 Tween Fade(Image& image, float alpha, float duration);

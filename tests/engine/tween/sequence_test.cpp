@@ -170,6 +170,30 @@ TEST_F(SequenceTest, AKeptSequenceRestartsAndKillingItKillsItsTweens) {
     EXPECT_EQ(Tweening::ActiveTweens(), 0);
 }
 
+TEST_F(SequenceTest, AReversedSequencePlaysItsTimelineBackWithoutReplayingItsCallbacks) {
+    int calls = 0;
+    Sequence s = Tweens::NewSequence()
+                     .Append(Linear(a, 1.0f, 0.5f))
+                     .AppendCallback([&calls] { ++calls; })
+                     .Append(Linear(b, 1.0f, 0.5f))
+                     .SetAutoKill(false);
+    StepTo(1.05f);
+    ASSERT_TRUE(s.IsComplete());
+    EXPECT_EQ(calls, 1);
+    s.Reverse();
+    StepTo(1.3f);
+    EXPECT_NEAR(b, 0.5f, 0.06f);
+    EXPECT_EQ(a, 1.0f);
+    StepTo(1.8f);
+    EXPECT_NEAR(a, 0.5f, 0.06f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_EQ(calls, 1);  // callbacks fire going forward only
+    StepTo(2.5f);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_TRUE(s.IsActive());
+    EXPECT_FALSE(s.IsPlaying());
+}
+
 TEST_F(SequenceTest, KillingANestedTweenLeavesTheRestOfTheSequencePlaying) {
     T().SetPosition({0, 0, 0});
     Sequence s = Tweens::NewSequence().Append(Tweens::Move(T(), {1, 0, 0}, 0.5f)).Join(Linear(a, 1.0f, 0.5f));

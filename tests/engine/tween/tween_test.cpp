@@ -2,6 +2,7 @@
 // waiting from a routine, time scale and capacity.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,96 @@ TEST_F(TweenTest, PauseGotoAndPlay) {
     EXPECT_NEAR(tween.Elapsed(), 0.75f, 1e-6f);
     tween.Goto(1.0f);  // reaching the end completes (and auto-kills) the tween
     EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, AReversedTweenPlaysBackToItsStartAndStopsThereWithoutCompleting) {
+    float value = 0;
+    int completions = 0;
+    Tween tween = Linear(value, 1.0f, 1.0f).OnComplete([&completions] { ++completions; });
+    Step(3, 0.25f);
+    tween.Reverse();
+    EXPECT_TRUE(tween.IsBackwards());
+    Step(1, 0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    Step(4, 0.25f);  // past the start: it stops there, alive and paused
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_EQ(completions, 0);
+
+    tween.Reverse();  // forward again, to the end as usual
+    EXPECT_FALSE(tween.IsBackwards());
+    Step(4, 0.25f);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, AKeptCompletedTweenReversedPlaysBackAcrossItsLoops) {
+    float value = 0;
+    Tween tween = Linear(value, 1.0f, 0.5f).SetLoops(2, LoopType::Yoyo).SetAutoKill(false);
+    Step(4, 0.25f);
+    ASSERT_TRUE(tween.IsComplete());
+    EXPECT_EQ(value, 0.0f);  // a yoyo of two loops ends where it began
+    tween.Reverse();
+    EXPECT_FALSE(tween.IsComplete());
+    Step(1, 0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);  // back into the second loop
+    Step(1, 0.25f);
+    EXPECT_NEAR(value, 1.0f, 1e-5f);
+    EXPECT_EQ(tween.CompletedLoops(), 1);
+    Step(2, 0.25f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(tween.CompletedLoops(), 0);
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Restart();  // forward again
+    EXPECT_FALSE(tween.IsBackwards());
+}
+
+struct TimeScaleCase {
+    const char* name;
+    float scale;
+    bool realtime;
+    float delay;
+    float worldScale;
+    float valueAfterHalfASecond;  // of a linear 0 → 1 tween over one second
+};
+
+class TweenTimeScaleTest : public TweenTest, public ::testing::WithParamInterface<TimeScaleCase> {};
+
+TEST_P(TweenTimeScaleTest, ATweensOwnTimeScaleMultipliesItsClock) {
+    const TimeScaleCase& c = GetParam();
+    float value = 0;
+    Tween tween = Linear(value, 1.0f, 1.0f).SetTimeScale(c.scale).SetUpdate(c.realtime).SetDelay(c.delay);
+    EXPECT_EQ(tween.TimeScale(), c.scale);
+    Time::SetTimeScale(c.worldScale);
+    Step(2, 0.25f);
+    EXPECT_NEAR(value, c.valueAfterHalfASecond, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeScales, TweenTimeScaleTest,
+    ::testing::Values(TimeScaleCase{"Double", 2.0f, false, 0.0f, 1.0f, 1.0f},
+                      TimeScaleCase{"Half", 0.5f, false, 0.0f, 1.0f, 0.25f},
+                      TimeScaleCase{"Frozen", 0.0f, false, 0.0f, 1.0f, 0.0f},
+                      TimeScaleCase{"TimesTheWorldScale", 0.5f, false, 0.0f, 2.0f, 0.5f},
+                      TimeScaleCase{"RealtimeIgnoresTheWorldScale", 1.5f, true, 0.0f, 0.0f, 0.75f},
+                      TimeScaleCase{"TheDelayRunsOnTheSameClock", 2.0f, false, 0.5f, 1.0f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, ReverseAndTimeScaleAreRefusedForNestedTweensAndBadScales) {
+    LogCapture log;
+    float a = 0, b = 0;
+    Tween nested = Linear(a, 1.0f, 1.0f);
+    Tweens::NewSequence().Append(nested);
+    nested.Reverse().SetTimeScale(3.0f);
+    EXPECT_FALSE(nested.IsBackwards());
+    EXPECT_EQ(nested.TimeScale(), 1.0f);
+    Tween plain = Linear(b, 1.0f, 1.0f).SetTimeScale(2.0f);
+    plain.SetTimeScale(-1.0f).SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(plain.TimeScale(), 2.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "A tween inside a sequence follows its sequence: Reverse ignored"));
 }
 
 TEST_F(TweenTest, EndlessTweensIgnoreComplete) {
