@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct FaultCase {
     std::function<void(const fs::path& temp)> leftOnDisk;
     bool heldByAnotherInstance = false;  // the data folder is locked while the executable runs
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<std::string> DataDir(const fs::path& folder) { return {"--data-dir", folder.string()}; }
 

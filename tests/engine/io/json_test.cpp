@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,8 @@ struct MemberCase {
     LogLevel level;
     const char* mentioned;  // part of the message
 };
+
+void PrintTo(const MemberCase& c, std::ostream* out) { *out << c.name; }
 
 class JsonRecordMemberTest : public JsonRecordTest, public ::testing::WithParamInterface<MemberCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -25,6 +26,8 @@ struct EditCase {
     const char* read;            // the record as read (and written back), compact
     std::optional<std::string> aside;  // the copy of the file as it was, by its suffix
 };
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Document(const std::string& gameData) {
     return "{\n  \"gameData\": " + gameData + ",\n  \"customers_served\": true\n}";

@@ -337,6 +337,19 @@ TEST_P(SaveManagerImmediateTest, RightAfterABackgroundWriteFinishedWritesWhatIsC
     EXPECT_EQ(SavedCounterValue(), 2);
 }
 
+// Content validation reports an interval outside the declared range (0 or less would save every
+// frame, or never wait at all).
+TEST(SaveManagerRegistration, TheSaveIntervalDeclaresItsRange) {
+    const TypeInfo* type = Registry::Find("SaveManager");
+    ASSERT_NE(type, nullptr);
+    const FieldInfo* interval = type->FindField("_saveIntervalSeconds");
+    ASSERT_NE(interval, nullptr);
+    ASSERT_TRUE(interval->range);
+    EXPECT_GT(interval->range->min, 0);
+    EXPECT_LE(interval->range->min, 1) << "the default interval lies inside";
+    EXPECT_GE(interval->range->max, 60);
+}
+
 struct Listener {
     void Heard() {}
 };
