@@ -35,12 +35,14 @@ struct UnlockRecord {
     bool unlocked = false;
     int paid = 0;
     SEASIDE_JSON_RECORD(UnlockRecord, unlocked, paid)
+    bool operator==(const UnlockRecord&) const = default;
 };
 
 struct CollectorRecord {
     int collected = 0;
     bool completed = false;
     SEASIDE_JSON_RECORD(CollectorRecord, collected, completed)
+    bool operator==(const CollectorRecord&) const = default;
 };
 
 class EconomySlice : public Asset, public IDatabaseSubsystem {
@@ -189,7 +191,8 @@ void BM_AutosaveCycleOneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_AutosaveCycleOneChange)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
 
-// The two halves of the cycle on their own.
+// Parts on their own: the put-back, and for comparison the text of the whole document in one go
+// (which the cycle no longer does: it serialises changed members, the writer joins the pieces).
 void BM_AutosavePutBackOnly(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     TempDataDirectory directory;

@@ -15,7 +15,7 @@ Json InternalSaveHandler::_root = Json::object();
 std::unordered_map<std::string, std::size_t> InternalSaveHandler::_index;
 bool InternalSaveHandler::_directoryReady = false;
 BackgroundWrite InternalSaveHandler::_backgroundWrite;
-std::vector<std::shared_ptr<const std::string>> InternalSaveHandler::_memberTexts;
+std::vector<InternalSaveHandler::MemberCache> InternalSaveHandler::_members;
 std::string InternalSaveHandler::_loadedText;
 std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
 std::optional<std::string> InternalSaveHandler::_readFailure;
@@ -104,14 +104,23 @@ void InternalSaveHandler::Put(const std::string& key, Json value) {
     Json::object_t& members = _root.get_ref<Json::object_t&>();
     if (const auto found = _index.find(key); found != _index.end()) {
         Json& held = (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+        MemberCache& cache = _members[found->second];
+        cache.record.reset();  // Upload remembers its record again right after
         if (SameValue(held, value)) return;
         held = std::move(value);
-        _memberTexts[found->second].reset();
+        cache.text.reset();
         return;
     }
     _index.emplace(key, members.size());
     AppendMember(members, key, std::move(value));
-    _memberTexts.emplace_back();
+    _members.emplace_back();
+}
+
+void InternalSaveHandler::RememberUpload(const std::string& key, std::shared_ptr<const void> record,
+                                         const std::type_info& type) {
+    MemberCache& cache = _members[_index.at(key)];
+    cache.record = std::move(record);
+    cache.recordType = &type;
 }
 
 const Json* InternalSaveHandler::Find(const std::string& key) {
@@ -122,7 +131,7 @@ const Json* InternalSaveHandler::Find(const std::string& key) {
 
 void InternalSaveHandler::ReplaceDocument(Json document) {
     _root = std::move(document);
-    _memberTexts.assign(_root.size(), nullptr);
+    _members.assign(_root.size(), MemberCache{});
     RebuildIndex();
 }
 
@@ -140,7 +149,7 @@ std::string InternalSaveHandler::Describe(const std::string& key) {
 void InternalSaveHandler::Delete(const std::string& key) {
     const auto found = _index.find(key);
     if (found == _index.end()) return;
-    _memberTexts.erase(_memberTexts.begin() + static_cast<std::ptrdiff_t>(found->second));
+    _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(found->second));
     _root.erase(key);
     RebuildIndex();
 }
@@ -259,7 +268,7 @@ BackgroundWrite::TextPieces InternalSaveHandler::DocumentPieces() {
     pieces.reserve(2 * members.size() + 1);
     std::size_t position = 0;
     for (const auto& [key, value] : members) {
-        std::shared_ptr<const std::string>& text = _memberTexts[position];
+        std::shared_ptr<const std::string>& text = _members[position].text;
         if (!text) text = std::make_shared<const std::string>(IndentedMemberText(key, value));
         pieces.push_back(position++ == 0 ? open : separator);
         pieces.push_back(text);

@@ -22,12 +22,14 @@
 // text is joined by the background writer. The bytes are those of ToIndentedText(Root()).
 //
 // Game code reaches the store through SaveManager; everything here runs on the main thread.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -133,6 +135,9 @@ private:
     static bool EnsureSaveDirectory();
     static BackgroundWrite::TextPieces DocumentPieces();
     static void Put(const std::string& key, Json value);
+    template <class R>
+    static const R* LastUpload(const std::string& key);
+    static void RememberUpload(const std::string& key, std::shared_ptr<const void> record, const std::type_info& type);
     static const Json* Find(const std::string& key);
     static void ReplaceDocument(Json document);
     static void RebuildIndex();
@@ -147,8 +152,15 @@ private:
     static std::unordered_map<std::string, std::size_t> _index;
     static bool _directoryReady;
     static BackgroundWrite _backgroundWrite;
-    // The serialised text of each member of _root (same positions); null when it must be redone.
-    static std::vector<std::shared_ptr<const std::string>> _memberTexts;
+    // What is kept per member of _root (same positions), so that an unchanged member costs little.
+    struct MemberCache {
+        std::shared_ptr<const std::string> text;  // its serialised lines; null when they must be redone
+        // The record last put under the key through Upload (types that compare with ==): an equal
+        // record put again is neither converted nor compared as JSON.
+        std::shared_ptr<const void> record;
+        const std::type_info* recordType = nullptr;
+    };
+    static std::vector<MemberCache> _members;
     // The file as it was read, until a copy of it is kept because some value did not read.
     static std::string _loadedText;
     // Read problems (json_read.h) counted when the file was loaded or last looked at.
@@ -159,20 +171,43 @@ private:
 
 // --- templates ---------------------------------------------------------------------------------
 
+namespace save_value {
+// Records (and containers, strings) that compare with == and copy: an equal one put again is skipped.
+template <class R>
+inline constexpr bool Rememberable = std::is_class_v<R> && !nlohmann::detail::is_basic_json<R>::value &&
+                                     std::equality_comparable<R> && std::copy_constructible<R>;
+}  // namespace save_value
+
 template <class T>
 void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
     if (save_value::IsNone(saveObject)) {
         Upload(key, nullptr);
         return;
     }
+    const auto& record = save_value::Unwrap(saveObject);
+    using Record = std::remove_cvref_t<decltype(record)>;
+    if constexpr (save_value::Rememberable<Record>) {
+        if (const Record* last = LastUpload<Record>(key); last && *last == record) return;
+    }
     Json value;
     try {
-        value = Json(save_value::Unwrap(saveObject));
+        value = Json(record);
     } catch (const nlohmann::json::exception& error) {
         VeltoLogger::Error("Could not convert the record for database key " + key + ": " + error.what());
         return;
     }
     Put(key, std::move(value));
+    if constexpr (save_value::Rememberable<Record>)
+        RememberUpload(key, std::make_shared<const Record>(record), typeid(Record));
+}
+
+template <class R>
+const R* InternalSaveHandler::LastUpload(const std::string& key) {
+    const auto found = _index.find(key);
+    if (found == _index.end()) return nullptr;
+    const MemberCache& cache = _members[found->second];
+    if (!cache.record || *cache.recordType != typeid(R)) return nullptr;
+    return static_cast<const R*>(cache.record.get());
 }
 
 template <class T>

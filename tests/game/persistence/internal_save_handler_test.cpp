@@ -186,6 +186,9 @@ TEST_F(SaveStoreTest, IncrementalWritesAreByteIdenticalToTheWholeText) {
         [] { Store::Delete("boat"); },
         [] { Store::Upload("boat", Boat{"back \"quoted\" \u00e4", 0, {}}); },
         [] { Store::Upload("flags", std::map<std::string, bool>{}); },
+        [] { Store::Upload("flags", Json(5)); },  // another kind of value under a remembered record's key
+        [] { Store::Upload("flags", std::map<std::string, bool>{}); },
+        [] { Store::Delete("flags"), Store::Upload("flags", std::map<std::string, bool>{}); },
         [] { Store::Delete("level"), Store::Delete("flags"), Store::Delete("boat"); },
         [] { Store::Upload("last", std::vector<std::vector<int>>{{1}, {}}); },
     };
