@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,6 +216,8 @@ struct ImmediateSaveCase {
     const char* name;
     std::function<void()> trigger;
 };
+
+void PrintTo(const ImmediateSaveCase& c, std::ostream* out) { *out << c.name; }
 
 class SaveManagerImmediateTest : public SaveManagerTest,
                                  public ::testing::WithParamInterface<ImmediateSaveCase> {};
