@@ -1,8 +1,9 @@
 // Persistence on the main thread: one autosave cycle (put-back through the save manager's events,
-// conversion of the document to text, handing the text to the background writer) and the start-up
-// read (version check, file read, parse, the game database's download), for a save document of
-// about 10 KB and about 100 KB. The background write itself runs off the main thread and is waited
-// for outside the timed region. Each reports the document size and heap allocations per iteration.
+// conversion of what changed to text, handing the document to the background writer) and the
+// start-up read (version check, file read, parse, the game database's download), for save
+// documents of about 10 KB, 100 KB and 1 MB, so the growth shows. The background write itself runs
+// off the main thread and is waited for outside the timed region. Each reports the document size
+// and heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,12 +35,14 @@ struct UnlockRecord {
     bool unlocked = false;
     int paid = 0;
     SEASIDE_JSON_RECORD(UnlockRecord, unlocked, paid)
+    bool operator==(const UnlockRecord&) const = default;
 };
 
 struct CollectorRecord {
     int collected = 0;
     bool completed = false;
     SEASIDE_JSON_RECORD(CollectorRecord, collected, completed)
+    bool operator==(const CollectorRecord&) const = default;
 };
 
 class EconomySlice : public Asset, public IDatabaseSubsystem {
@@ -93,6 +96,13 @@ private:
     OrderedMap<UnlockRecord> _unlocks;
     std::vector<std::pair<std::string, std::vector<int>>> _stacks;
     std::vector<std::pair<std::string, CollectorRecord>> _collectors;
+
+public:
+    // One collector counts up, as one pile being collected between two saves.
+    void ChangeOneRecord() { ++_collectors[_changes++ % _collectors.size()].second.collected; }
+
+private:
+    std::size_t _changes = 0;
 };
 
 class TempDataDirectory {
@@ -158,7 +168,31 @@ void BM_AutosaveCycleMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_AutosaveCycleMainThread)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
 
-// The two halves of the cycle on their own.
+// The same cycle when one record changed since the last write (every owner still puts back).
+void BM_AutosaveCycleOneChange(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    TempDataDirectory directory;
+    LevelState level(static_cast<int>(state.range(0)));
+    CreatePersistence(level);
+    SaveManager::UploadData();
+    InternalSaveHandler::SaveToStorageAsync().Wait();
+
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        level.ChangeOneRecord();
+        SaveManager::UploadData();
+        const BackgroundWrite& write = InternalSaveHandler::SaveToStorageAsync();
+        state.PauseTiming();
+        write.Wait();
+        state.ResumeTiming();
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+    state.counters["doc_bytes"] = DocumentBytes();
+}
+BENCHMARK(BM_AutosaveCycleOneChange)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
+
+// Parts on their own: the put-back, and for comparison the text of the whole document in one go
+// (which the cycle no longer does: it serialises changed members, the writer joins the pieces).
 void BM_AutosavePutBackOnly(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     TempDataDirectory directory;
@@ -201,7 +235,7 @@ void BM_StartUpRead(benchmark::State& state) {
     SEASIDE_COUNT_ALLOCS_END(state);
     state.counters["doc_bytes"] = bytes;
 }
-BENCHMARK(BM_StartUpRead)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpRead)->Arg(10 * 1024)->Arg(100 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
 
 // The world set-up alone (no save file), to read the start-up figure net of scene creation.
 void BM_StartUpWithoutSaveFile(benchmark::State& state) {

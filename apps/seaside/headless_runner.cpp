@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
+#include "engine/io/data_directory_lock.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
+#include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
 namespace {
@@ -51,6 +54,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
                            problems.size(), problems.size() == 1 ? "" : "s");
         return ExitContent;
     }
+    // One instance per data folder: a second one stops here, before it reads or writes anything.
+    std::string lockProblem;
+    const std::optional<DataDirectoryLock> lock = DataDirectoryLock::Acquire(DataDirectory::Path(), lockProblem);
+    if (!lock) {
+        err << "seaside: " << lockProblem << "; nothing was run\n";
+        return ExitFailure;
+    }
     std::vector<ContentError> errors;
     if (!Content::Open(contentDirectory, errors)) {
         for (const ContentError& e : errors) err << e.ToString() << '\n';
@@ -62,17 +72,35 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "seaside: the start scene could not be built\n";
         return ExitContent;
     }
+    // A save file that cannot be read is not damaged: it is left alone and the game does not run on
+    // an empty state that it would save over it.
+    if (const auto& failure = InternalSaveHandler::ReadFailure()) {
+        err << "seaside: " << *failure << "; nothing was run and nothing was changed\n";
+        return ExitFailure;
+    }
 
     for (int i = 0; i < options.frames; ++i) Application::StepFrame(options.frameTime);
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
+    // The start scene hands over within its first frame; a run that never built another scene (a
+    // start index outside the build list) did not play the level.
+    const bool reachedGameplay = options.frames == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
     // The end of a headless run counts as the app being paused before it ends: pause handlers save.
     Application::Quit();
 
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
-    return ExitOk;
+    int exitCode = ExitOk;
+    if (!reachedGameplay) {
+        err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";
+        exitCode = ExitFailure;
+    }
+    if (const auto& failure = InternalSaveHandler::LastWriteFailure()) {
+        err << "seaside: the game could not be saved at the end of the run: " << *failure << '\n';
+        exitCode = ExitFailure;
+    }
+    return exitCode;
 }
 
 }  // namespace seaside::app

@@ -72,6 +72,14 @@ private:
     }
 
     static bool Perform(BackgroundWrite& write) {
+        if (!write._pieces.empty()) {
+            std::size_t size = 0;
+            for (const auto& piece : write._pieces) size += piece->size();
+            write._text.clear();
+            write._text.reserve(size);
+            for (const auto& piece : write._pieces) write._text += *piece;
+            write._pieces.clear();
+        }
         const IoStatus status = WriteFileAtomically(*write._fileSystem, write._path, write._text);
         if (!status) Log::Error("Background write of " + write._path + " failed: " + status.error);
         return status.ok;
@@ -91,13 +99,25 @@ BackgroundWrite::~BackgroundWrite() {
 }
 
 void BackgroundWrite::Start(const std::string& path, std::string text) {
-    if (!IsDone()) {
-        Log::Warning("Background write of " + path +
-                     " started while the previous one is running; waiting for it");
-        Wait();
-    }
-    _path = path;
+    WaitForPrevious(path);
     _text = std::move(text);
+    Queue(path);
+}
+
+void BackgroundWrite::Start(const std::string& path, TextPieces pieces) {
+    WaitForPrevious(path);
+    _pieces = std::move(pieces);
+    Queue(path);
+}
+
+void BackgroundWrite::WaitForPrevious(const std::string& path) const {
+    if (IsDone()) return;
+    Log::Warning("Background write of " + path + " started while the previous one is running; waiting for it");
+    Wait();
+}
+
+void BackgroundWrite::Queue(const std::string& path) {
+    _path = path;
     _fileSystem = &CurrentFileSystem();
     BackgroundWriter::Instance().Enqueue(*this);
 }

@@ -1,37 +1,8 @@
 #include "engine/io/json.h"
 
+#include <algorithm>
+
 namespace seaside {
-namespace {
-
-// nlohmann prefixes its messages with "[json.exception.<kind>.<id>] "; the log needs only the rest.
-std::string_view WithoutExceptionId(std::string_view message) {
-    if (message.starts_with("[json.exception.")) {
-        if (const std::size_t end = message.find("] "); end != std::string_view::npos)
-            return message.substr(end + 2);
-    }
-    return message;
-}
-
-void Fail(JsonParseResult& result, std::string_view message, std::size_t position) {
-    result.value = Json(Json::value_t::discarded);
-    result.error = WithoutExceptionId(message);
-    if (result.error.empty()) result.error = "parse error";
-    result.position = position;
-}
-
-}  // namespace
-
-JsonParseResult ParseJson(std::string_view text) {
-    JsonParseResult result;
-    try {
-        result.value = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        Fail(result, error.what(), error.byte);
-    } catch (const Json::exception& error) {  // e.g. a number too large for a double
-        Fail(result, error.what(), 0);
-    }
-    return result;
-}
 
 std::string ToIndentedText(const Json& json) {
     return json.dump(2, ' ', false, Json::error_handler_t::replace);
@@ -39,6 +10,32 @@ std::string ToIndentedText(const Json& json) {
 
 std::string ToCompactText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The library's own serializer, started one level in, writes the bytes that dump(2) writes for a
+// member of the top-level object.
+std::string IndentedMemberText(const std::string& key, const Json& value) {
+    std::string text = "  ";
+    {
+        nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                                                  Json::error_handler_t::replace);
+        writer.dump(Json(key), false, false, 0);
+        text += ": ";
+        writer.dump(value, true, false, 2, 2);
+    }  // the serializer flushes its buffer when it goes
+    return text;
+}
+
+void AppendMember(Json::object_t& members, std::string key, Json value) {
+    auto& list = static_cast<Json::object_t::Container&>(members);
+    if (list.size() == list.capacity()) {
+        // The keys are const, so the list's own growth would copy every member, value included.
+        Json::object_t::Container grown;
+        grown.reserve(std::max<std::size_t>(4, list.size() * 2));
+        for (auto& member : list) grown.emplace_back(member.first, std::move(member.second));
+        list.swap(grown);
+    }
+    list.emplace_back(std::move(key), std::move(value));
 }
 
 namespace detail {
@@ -50,18 +47,6 @@ void LogJsonConversionError(std::string_view what, std::string_view direction, c
                    .append(direction)
                    .append(" JSON: ")
                    .append(WithoutExceptionId(error.what())));
-}
-
-void ThrowNotAnObject(const char* typeName, const char* actual) {
-    throw nlohmann::json::type_error::create(
-        302, std::string(typeName) + " must be a JSON object, but is " + actual, nullptr);
-}
-
-void ThrowMemberError(const char* member, const nlohmann::json::exception& error) {
-    const std::string_view inner = WithoutExceptionId(error.what());
-    std::string message = std::string("/") + member;
-    message.append(inner.starts_with('/') ? "" : ": ").append(inner);
-    throw nlohmann::json::type_error::create(error.id, message, nullptr);
 }
 
 }  // namespace detail

@@ -34,11 +34,13 @@
 //   Json j = ToJson(record);                      // {"id": ..., "paid": ..., "unlocked": ...}
 //   std::optional<UnlockRecord> r = FromJson<UnlockRecord>(j, "unlock record");
 //
-// Reading starts from a default-constructed record, so members missing in the JSON keep their
-// initial values; members in the JSON that the record does not list are ignored. A member of the
-// wrong type, or a non-object where a record is expected, makes FromJson log an error and return
-// none. Nested records, std::vector, std::map<std::string, T> and std::optional (none <-> null)
-// convert as members too.
+// Reading starts from a default-constructed record and goes member by member (json_read.h): members
+// missing in the JSON keep their initial values, members the record does not list are ignored, and
+// a member whose value does not fit keeps its initial value with a warning naming the member and
+// the value (integers never wrap). Only a value that is not a record at all (an array where a
+// record is expected) makes FromJson log an error and return none. A member the record does not
+// list is ignored with a warning. Nested records, std::vector,
+// std::map<std::string, T> and std::optional (none <-> null) convert as members too.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -47,6 +49,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/io/json_read.h"
 
 namespace seaside {
 
@@ -60,27 +63,28 @@ struct JsonParseResult {
     explicit operator bool() const { return ok(); }
 };
 
-// Parses a whole text (comments are not allowed, trailing text is an error).
+// Deepest nesting of objects and arrays that ParseJson accepts; a deeper document is an error
+// (everything that walks a document recurses once per level).
+inline constexpr std::size_t JsonMaxDepth = 256;
+
+// Parses a whole text in one pass, linear in its size (comments are not allowed, trailing text is
+// an error). Beyond the syntax, a key given twice in one object and nesting deeper than
+// JsonMaxDepth are errors; the error then names the JSON pointer of the place.
 JsonParseResult ParseJson(std::string_view text);
 
 std::string ToIndentedText(const Json& json);
 std::string ToCompactText(const Json& json);
 
+// The lines of one member of a top-level object exactly as ToIndentedText writes them, without
+// the separating ",\n": `  "key": value` (nested lines indented one level deeper).
+std::string IndentedMemberText(const std::string& key, const Json& value);
+
+// Appends a member to an object without looking the key up (the caller knows it is new). Growing
+// the member list moves the values: a copy would recurse once per level of nesting.
+void AppendMember(Json::object_t& members, std::string key, Json value);
+
 namespace detail {
 void LogJsonConversionError(std::string_view what, std::string_view direction, const std::exception& error);
-[[noreturn]] void ThrowNotAnObject(const char* typeName, const char* actual);
-// Rethrows a member's conversion error with the member's name in front, so the logged message
-// points at the place: "/levels/2: type must be number, but is string".
-[[noreturn]] void ThrowMemberError(const char* member, const nlohmann::json::exception& error);
-
-template <class BasicJsonType, class Member>
-void ReadMember(const BasicJsonType& json, Member& member, const char* name) {
-    try {
-        json.get_to(member);
-    } catch (const nlohmann::json::exception& error) {
-        ThrowMemberError(name, error);
-    }
-}
 }  // namespace detail
 
 template <class T>
@@ -93,14 +97,22 @@ Json ToJson(const T& record, std::string_view what = "record") {
     }
 }
 
+// Reads member by member (see above). `what` names the value in the messages; `problems`, when
+// given, receives how many values were adjusted or replaced by their defaults (none counts as one).
 template <class T>
-std::optional<T> FromJson(const Json& json, std::string_view what = "record") {
+std::optional<T> FromJson(const Json& json, std::string_view what = "record", int* problems = nullptr) {
+    detail::JsonReadScope scope(what);
+    std::optional<T> result;
     try {
-        return json.get<T>();
+        T value{};
+        detail::ReadValue(json, value);
+        result = std::move(value);
     } catch (const nlohmann::json::exception& error) {
         detail::LogJsonConversionError(what, "from", error);
-        return std::nullopt;
+        detail::JsonReadScope::CountProblem();
     }
+    if (problems) *problems = scope.Problems();
+    return result;
 }
 
 }  // namespace seaside
@@ -122,13 +134,16 @@ struct adl_serializer<std::optional<T>> {
         if (json.is_null()) {
             value.reset();
         } else {
-            value = json.template get<T>();
+            T read{};
+            ::seaside::detail::ReadValue(json, read);
+            value = std::move(read);
         }
     }
 };
 }  // namespace nlohmann
 
 #define SEASIDE_JSON_DETAIL_TO(member) seaside_json[#member] = seaside_record.member;
+#define SEASIDE_JSON_DETAIL_NAME(member) #member,
 #define SEASIDE_JSON_DETAIL_FROM(member)                                                \
     if (auto seaside_it = seaside_json.find(#member); seaside_it != seaside_json.end()) \
         ::seaside::detail::ReadMember(*seaside_it, seaside_record.member, #member);
@@ -145,6 +160,9 @@ struct adl_serializer<std::optional<T>> {
     prefix void from_json(const BasicJsonType& seaside_json, Type& seaside_record) {                         \
         if (!seaside_json.is_object()) ::seaside::detail::ThrowNotAnObject(#Type, seaside_json.type_name()); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SEASIDE_JSON_DETAIL_FROM, __VA_ARGS__))                     \
+        static constexpr const char* seaside_names[] = {                                                     \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SEASIDE_JSON_DETAIL_NAME, __VA_ARGS__))};               \
+        ::seaside::detail::ReportUnknownMembers(seaside_json, seaside_names);                                \
     }
 
 // Inside the record's definition (may name private members).

@@ -1,6 +1,10 @@
 #include "game/persistence/internal_save_handler.h"
 
+#include <cmath>
+
+#include "engine/io/atomic_write.h"
 #include "engine/io/data_directory.h"
+#include "engine/io/file_system.h"
 #include "engine/io/files.h"
 #include "engine/io/preference_store.h"
 
@@ -11,6 +15,11 @@ Json InternalSaveHandler::_root = Json::object();
 std::unordered_map<std::string, std::size_t> InternalSaveHandler::_index;
 bool InternalSaveHandler::_directoryReady = false;
 BackgroundWrite InternalSaveHandler::_backgroundWrite;
+std::vector<InternalSaveHandler::MemberCache> InternalSaveHandler::_members;
+std::string InternalSaveHandler::_loadedText;
+std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
+std::optional<std::string> InternalSaveHandler::_readFailure;
+std::optional<std::string> InternalSaveHandler::_lastWriteFailure;
 
 namespace {
 
@@ -21,6 +30,38 @@ std::string ProblemWith(const JsonParseResult& parsed, std::size_t size) {
     if (!parsed.value.is_object())
         return std::string("a JSON ") + parsed.value.type_name() + ", not an object";
     return {};
+}
+
+// Equal values that also write the same text: the library's == takes 1 and 1.0 (and 0.0 and -0.0)
+// for equal, which would keep a stale text.
+bool SameValue(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Json::value_t::object: {
+            const auto& x = a.get_ref<const Json::object_t&>();
+            const auto& y = b.get_ref<const Json::object_t&>();
+            if (x.size() != y.size()) return false;
+            for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+                if (i->first != j->first || !SameValue(i->second, j->second)) return false;
+            return true;
+        }
+        case Json::value_t::array: {
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (!SameValue(a[i], b[i])) return false;
+            return true;
+        }
+        case Json::value_t::number_float: {
+            const double x = a.get<double>(), y = b.get<double>();
+            return x == y && std::signbit(x) == std::signbit(y);
+        }
+        default:
+            return a == b;
+    }
+}
+
+std::string CodeText(const std::optional<std::string>& code) {
+    return code ? "\"" + *code + "\"" : std::string("none");
 }
 
 }  // namespace
@@ -34,8 +75,21 @@ void InternalSaveHandler::Awake() {
     WaitForBackgroundWrite();  // a write of an earlier document must land before the file is read
     _saveDataPath = DataDirectory::FilePath(SaveFileName);
     _directoryReady = false;
-    CheckVersionCode();
-    LoadDocument();
+    _readFailure.reset();
+    _lastWriteFailure.reset();
+    _loadedText.clear();
+    ReplaceDocument(Json::object());
+
+    std::optional<std::string> text;
+    if (!ReadSaveFile(text)) return;  // reported; nothing may be touched
+    if (SavedDbVersionCode() != _dbVersionCode) {
+        // The old file goes before the new code is stored: a crash in between repeats the check at
+        // the next start instead of loading a file of the old layout under the new code.
+        if (text) SetOldLayoutAside(*text);
+        text.reset();
+        if (!_readFailure) SetSavedDbVersionCode(_dbVersionCode);
+    }
+    if (text) LoadDocument(std::move(*text));
 }
 
 // --- keyed operations --------------------------------------------------------------------------
@@ -44,15 +98,29 @@ void InternalSaveHandler::Upload(const std::string& key, std::nullptr_t) {
     VeltoLogger::Error("You are trying to save null object for database key " + key);
 }
 
-// A key put again is assigned in place, so it keeps its position; a new key goes last.
+// A key put again is assigned in place, so it keeps its position; a new key goes last. A value equal
+// to the one held changes nothing, so its text is not made again.
 void InternalSaveHandler::Put(const std::string& key, Json value) {
     Json::object_t& members = _root.get_ref<Json::object_t&>();
     if (const auto found = _index.find(key); found != _index.end()) {
-        (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second = std::move(value);
+        Json& held = (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+        MemberCache& cache = _members[found->second];
+        cache.record.reset();  // Upload remembers its record again right after
+        if (SameValue(held, value)) return;
+        held = std::move(value);
+        cache.text.reset();
         return;
     }
     _index.emplace(key, members.size());
-    static_cast<Json::object_t::Container&>(members).emplace_back(key, std::move(value));
+    AppendMember(members, key, std::move(value));
+    _members.emplace_back();
+}
+
+void InternalSaveHandler::RememberUpload(const std::string& key, std::shared_ptr<const void> record,
+                                         const std::type_info& type) {
+    MemberCache& cache = _members[_index.at(key)];
+    cache.record = std::move(record);
+    cache.recordType = &type;
 }
 
 const Json* InternalSaveHandler::Find(const std::string& key) {
@@ -63,6 +131,7 @@ const Json* InternalSaveHandler::Find(const std::string& key) {
 
 void InternalSaveHandler::ReplaceDocument(Json document) {
     _root = std::move(document);
+    _members.assign(_root.size(), MemberCache{});
     RebuildIndex();
 }
 
@@ -78,7 +147,11 @@ std::string InternalSaveHandler::Describe(const std::string& key) {
 }
 
 void InternalSaveHandler::Delete(const std::string& key) {
-    if (_root.erase(key) > 0) RebuildIndex();
+    const auto found = _index.find(key);
+    if (found == _index.end()) return;
+    _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(found->second));
+    _root.erase(key);
+    RebuildIndex();
 }
 
 bool InternalSaveHandler::HasKey(const std::string& key) {
@@ -95,48 +168,80 @@ void InternalSaveHandler::SetSavedDbVersionCode(const std::string& code) {
     PreferenceStore::SetString(DB_VERSION_CODE_KEY, code);
 }
 
-void InternalSaveHandler::CheckVersionCode() const {
-    if (SavedDbVersionCode() == _dbVersionCode) return;
-    // The old file goes before the new code is stored: a crash in between repeats the check at the
-    // next start instead of loading a file of the old layout under the new code.
-    Files::Delete(_saveDataPath);
-    SetSavedDbVersionCode(_dbVersionCode);
-}
-
 // --- loading -----------------------------------------------------------------------------------
 
-void InternalSaveHandler::LoadDocument() {
-    ReplaceDocument(Json::object());
-    if (!Files::Exists(_saveDataPath)) return;
-    const std::optional<std::string> text = Files::ReadText(_saveDataPath);
-    if (!text) {
-        SetDamagedFileAside("it could not be read", text);
+// False when the file exists but cannot be read: that is not a damaged file, so it is reported and
+// left exactly as it is, and nothing is written for the rest of the run.
+bool InternalSaveHandler::ReadSaveFile(std::optional<std::string>& text) {
+    if (!Files::Exists(_saveDataPath)) return true;
+    std::string read;
+    if (const IoStatus status = CurrentFileSystem().ReadAll(_saveDataPath, read); !status) {
+        _readFailure = "Save file " + _saveDataPath + " cannot be read (" + status.error + ")";
+        VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
+        return false;
+    }
+    text = std::move(read);
+    return true;
+}
+
+void InternalSaveHandler::SetOldLayoutAside(const std::string& text) const {
+    const std::string why = "Save file " + _saveDataPath + " was written under data-layout version " +
+                            CodeText(SavedDbVersionCode()) + ", not \"" + _dbVersionCode + "\"";
+    if (const std::optional<std::string> aside = SetAside(OldLayoutLabel, text, true)) {
+        VeltoLogger::Warning(why + "; it was moved to " + *aside + " and the game starts from an empty save");
         return;
     }
-    JsonParseResult parsed = ParseJson(*text);
-    if (const std::string problem = ProblemWith(parsed, text->size()); !problem.empty()) {
-        SetDamagedFileAside(problem, text);
+    _readFailure = why + " and could not be set aside";
+    VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
+}
+
+void InternalSaveHandler::LoadDocument(std::string text) {
+    JsonParseResult parsed = ParseJson(text);
+    if (const std::string problem = ProblemWith(parsed, text.size()); !problem.empty()) {
+        if (const std::optional<std::string> aside = SetAside(DamagedLabel, text, true)) {
+            VeltoLogger::Error("Save file " + _saveDataPath + " is damaged (" + problem + "); it was moved to " +
+                               *aside + " and the game starts from an empty save");
+            return;
+        }
+        _readFailure = "Save file " + _saveDataPath + " is damaged (" + problem + ") and could not be set aside";
+        VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
         return;
     }
     ReplaceDocument(std::move(parsed.value));
+    _loadedText = std::move(text);
+    _readProblemsSeen = detail::JsonReadScope::TotalProblems();
 }
 
-// The damaged file moves to the first free "SaveData.damaged-<n>", so earlier copies are kept and
-// the next write cannot destroy what it held. If it cannot be moved, its bytes are copied there.
-void InternalSaveHandler::SetDamagedFileAside(const std::string& reason,
-                                              const std::optional<std::string>& text) {
+// The file goes to the first free "SaveData.<label>-<n>", so earlier copies are kept. Moving it
+// falls back to copying its bytes there; `move` false only copies (the file stays in place).
+std::optional<std::string> InternalSaveHandler::SetAside(const char* label, const std::string& text, bool move) {
+    const std::string stem = _saveDataPath + "." + label + "-";
     for (int n = 1; n < 100000; ++n) {
-        const std::string aside = _saveDataPath + DamagedSuffix + std::to_string(n);
+        std::string aside = stem + std::to_string(n);
         if (Files::Exists(aside)) continue;
-        if (Files::Move(_saveDataPath, aside) || (text && Files::WriteText(aside, *text))) {
-            VeltoLogger::Error("Save file " + _saveDataPath + " is damaged (" + reason +
-                               "); it was moved to " + aside + " and the game starts from an empty save");
-            return;
-        }
-        break;
+        if ((move && Files::Move(_saveDataPath, aside)) || Files::WriteText(aside, text)) return aside;
+        return std::nullopt;
     }
-    VeltoLogger::Error("Save file " + _saveDataPath + " is damaged (" + reason +
-                       ") and could not be set aside; the game starts from an empty save");
+    return std::nullopt;
+}
+
+// Values that did not read as saved (through Download, or by an owner reading a downloaded JSON
+// value) are written back adjusted or as defaults: the file as it was is copied aside first, once
+// per load. Checked after every download and before every write.
+void InternalSaveHandler::KeepCopyOfUnreadableValues() {
+    const std::uint64_t problems = detail::JsonReadScope::TotalProblems();
+    if (problems == _readProblemsSeen) return;
+    _readProblemsSeen = problems;
+    if (_loadedText.empty()) return;
+    if (const std::optional<std::string> aside = SetAside(DamagedLabel, _loadedText, false)) {
+        VeltoLogger::Error("Save file " + _saveDataPath +
+                           " holds values that could not be read as saved (see the warnings); a copy of the "
+                           "file as it was is kept at " + *aside);
+    } else {
+        VeltoLogger::Error("Save file " + _saveDataPath +
+                           " holds values that could not be read as saved, and no copy of it could be kept");
+    }
+    _loadedText = std::string();
 }
 
 // --- writing -----------------------------------------------------------------------------------
@@ -150,24 +255,66 @@ void InternalSaveHandler::WaitForBackgroundWrite() {
     _backgroundWrite.Wait();
 }
 
+// "{\n", member, ",\n", member, ..., "\n}" (or "{}"): the bytes of ToIndentedText(_root). Only the
+// members whose text is missing are serialised here.
+BackgroundWrite::TextPieces InternalSaveHandler::DocumentPieces() {
+    static const auto empty = std::make_shared<const std::string>("{}");
+    static const auto open = std::make_shared<const std::string>("{\n");
+    static const auto separator = std::make_shared<const std::string>(",\n");
+    static const auto close = std::make_shared<const std::string>("\n}");
+    const auto& members = _root.get_ref<const Json::object_t&>();
+    if (members.empty()) return {empty};
+    BackgroundWrite::TextPieces pieces;
+    pieces.reserve(2 * members.size() + 1);
+    std::size_t position = 0;
+    for (const auto& [key, value] : members) {
+        std::shared_ptr<const std::string>& text = _members[position].text;
+        if (!text) text = std::make_shared<const std::string>(IndentedMemberText(key, value));
+        pieces.push_back(position++ == 0 ? open : separator);
+        pieces.push_back(text);
+    }
+    pieces.push_back(close);
+    return pieces;
+}
+
 bool InternalSaveHandler::SaveToStorage() {
-    const std::string text = ToIndentedText(_root);
+    if (_readFailure) {
+        _lastWriteFailure = *_readFailure + "; nothing was saved";
+        return false;
+    }
+    KeepCopyOfUnreadableValues();
+    const BackgroundWrite::TextPieces pieces = DocumentPieces();
     // A background write still running would otherwise land after this newer text.
     WaitForBackgroundWrite();
-    if (!EnsureSaveDirectory()) return false;
-    return Files::WriteText(_saveDataPath, text);
+    std::string text;
+    for (const auto& piece : pieces) text += *piece;
+    const std::string directory = Files::DirectoryOf(_saveDataPath);
+    IoStatus status = CurrentFileSystem().CreateDirectories(directory);
+    if (!status) status.error = "creating the folder " + directory + " failed: " + status.error;
+    if (status) status = WriteFileAtomically(CurrentFileSystem(), _saveDataPath, text);
+    _directoryReady = status.ok;
+    if (status) {
+        _lastWriteFailure.reset();
+        return true;
+    }
+    _lastWriteFailure = "Writing " + _saveDataPath + " failed: " + status.error;
+    VeltoLogger::Error(*_lastWriteFailure);
+    return false;
 }
 
 const BackgroundWrite& InternalSaveHandler::SaveToStorageAsync() {
-    std::string text = ToIndentedText(_root);
+    if (_readFailure) return _backgroundWrite;  // reported at load: nothing is written
+    KeepCopyOfUnreadableValues();
+    BackgroundWrite::TextPieces pieces = DocumentPieces();
     // The folder is checked once, and again after a failed write, so a periodic save touches no
     // file on the main thread.
     if (!_directoryReady || !_backgroundWrite.Succeeded()) EnsureSaveDirectory();
-    _backgroundWrite.Start(_saveDataPath, std::move(text));
+    _backgroundWrite.Start(_saveDataPath, std::move(pieces));
     return _backgroundWrite;
 }
 
 void InternalSaveHandler::ClearSaveData() {
+    if (_readFailure) return;  // the file that could not be read is left as it is
     WaitForBackgroundWrite();  // or the write would bring the file back
     Files::Delete(_saveDataPath);
 }

@@ -9,17 +9,29 @@
 // the file atomically, so a crash leaves the old or the new content.
 //
 // A data-layout version code lives outside the file, in the preference store under
-// "f_dbVersionCode": when it differs from this build's `_dbVersionCode`, the old file is deleted
-// before loading. A file that exists but is not a JSON object is moved aside (never overwritten)
-// and the game starts from an empty document.
+// "f_dbVersionCode": when it differs from this build's `_dbVersionCode` (or none is stored), the
+// old file is moved aside to "SaveData.old-layout-<n>" before loading. A file that exists but is
+// not a JSON object (or nests deeper than JsonMaxDepth) is moved to "SaveData.damaged-<n>"; a file
+// whose records have members that do not read as saved is copied there, once per load. Nothing is
+// ever overwritten: the game starts from what could be read. A file that cannot be read at all
+// (no permission, a folder in its place) is left alone, and nothing is written for the whole run
+// (ReadFailure() says why).
+//
+// Writes keep the text of each top-level member and serialise again only the members put with a
+// different value since, so an autosave's cost on the main thread follows what changed; the whole
+// text is joined by the background writer. The bytes are those of ToIndentedText(Root()).
 //
 // Game code reaches the store through SaveManager; everything here runs on the main thread.
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/io/background_write.h"
 #include "engine/io/json.h"
@@ -69,6 +81,9 @@ public:
     static constexpr const char* SaveFileName = "SaveData";
     // Suffix of a damaged save file that was moved aside: "SaveData.damaged-1", "-2", ...
     static constexpr const char* DamagedSuffix = ".damaged-";
+    static constexpr const char* DamagedLabel = "damaged";
+    // Label of a file of another data layout that was moved aside: "SaveData.old-layout-1", ...
+    static constexpr const char* OldLayoutLabel = "old-layout";
 
     int CreationOrder() const override;
     void Awake() override;
@@ -78,6 +93,8 @@ public:
     template <class T>
     static void Upload(const std::string& key, const T& saveObject);
     static void Upload(const std::string& key, std::nullptr_t);
+    // A JSON value is moved in as it is (never copied: a copy recurses once per level of nesting).
+    static void Upload(const std::string& key, Json&& value) { Put(key, std::move(value)); }
 
     // A new value converted from the member `key`; the default when the member is absent, holds
     // null (none for optionals) or does not convert (logged).
@@ -101,15 +118,26 @@ public:
 
     static const Json& Root() { return _root; }
     static const std::string& SaveDataPath() { return _saveDataPath; }
+    // Why the save file could not be read at creation (then nothing is written); none when it was
+    // read or did not exist.
+    static const std::optional<std::string>& ReadFailure() { return _readFailure; }
+    // Why the last write on the calling thread (SaveToStorage) failed; none after a success.
+    static const std::optional<std::string>& LastWriteFailure() { return _lastWriteFailure; }
 
 private:
     static std::optional<std::string> SavedDbVersionCode();
     static void SetSavedDbVersionCode(const std::string& code);
-    void CheckVersionCode() const;
-    static void LoadDocument();
-    static void SetDamagedFileAside(const std::string& reason, const std::optional<std::string>& text);
+    static bool ReadSaveFile(std::optional<std::string>& text);
+    void SetOldLayoutAside(const std::string& text) const;
+    static void LoadDocument(std::string text);
+    static std::optional<std::string> SetAside(const char* label, const std::string& text, bool move);
+    static void KeepCopyOfUnreadableValues();
     static bool EnsureSaveDirectory();
+    static BackgroundWrite::TextPieces DocumentPieces();
     static void Put(const std::string& key, Json value);
+    template <class R>
+    static const R* LastUpload(const std::string& key);
+    static void RememberUpload(const std::string& key, std::shared_ptr<const void> record, const std::type_info& type);
     static const Json* Find(const std::string& key);
     static void ReplaceDocument(Json document);
     static void RebuildIndex();
@@ -124,9 +152,31 @@ private:
     static std::unordered_map<std::string, std::size_t> _index;
     static bool _directoryReady;
     static BackgroundWrite _backgroundWrite;
+    // What is kept per member of _root (same positions), so that an unchanged member costs little.
+    struct MemberCache {
+        std::shared_ptr<const std::string> text;  // its serialised lines; null when they must be redone
+        // The record last put under the key through Upload (types that compare with ==): an equal
+        // record put again is neither converted nor compared as JSON.
+        std::shared_ptr<const void> record;
+        const std::type_info* recordType = nullptr;
+    };
+    static std::vector<MemberCache> _members;
+    // The file as it was read, until a copy of it is kept because some value did not read.
+    static std::string _loadedText;
+    // Read problems (json_read.h) counted when the file was loaded or last looked at.
+    static std::uint64_t _readProblemsSeen;
+    static std::optional<std::string> _readFailure;
+    static std::optional<std::string> _lastWriteFailure;
 };
 
 // --- templates ---------------------------------------------------------------------------------
+
+namespace save_value {
+// Records (and containers, strings) that compare with == and copy: an equal one put again is skipped.
+template <class R>
+inline constexpr bool Rememberable = std::is_class_v<R> && !nlohmann::detail::is_basic_json<R>::value &&
+                                     std::equality_comparable<R> && std::copy_constructible<R>;
+}  // namespace save_value
 
 template <class T>
 void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
@@ -134,14 +184,30 @@ void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
         Upload(key, nullptr);
         return;
     }
+    const auto& record = save_value::Unwrap(saveObject);
+    using Record = std::remove_cvref_t<decltype(record)>;
+    if constexpr (save_value::Rememberable<Record>) {
+        if (const Record* last = LastUpload<Record>(key); last && *last == record) return;
+    }
     Json value;
     try {
-        value = Json(save_value::Unwrap(saveObject));
+        value = Json(record);
     } catch (const nlohmann::json::exception& error) {
         VeltoLogger::Error("Could not convert the record for database key " + key + ": " + error.what());
         return;
     }
     Put(key, std::move(value));
+    if constexpr (save_value::Rememberable<Record>)
+        RememberUpload(key, std::make_shared<const Record>(record), typeid(Record));
+}
+
+template <class R>
+const R* InternalSaveHandler::LastUpload(const std::string& key) {
+    const auto found = _index.find(key);
+    if (found == _index.end()) return nullptr;
+    const MemberCache& cache = _members[found->second];
+    if (!cache.record || *cache.recordType != typeid(R)) return nullptr;
+    return static_cast<const R*>(cache.record.get());
 }
 
 template <class T>
@@ -149,6 +215,7 @@ T InternalSaveHandler::Download(const std::string& key) {
     const Json* member = Find(key);
     if (!member || member->is_null()) return T{};
     std::optional<T> value = FromJson<T>(*member, Describe(key));
+    KeepCopyOfUnreadableValues();
     return value ? std::move(*value) : T{};
 }
 
@@ -158,6 +225,7 @@ bool InternalSaveHandler::TryDownload(const std::string& key, T& savedObject) {
     const Json* member = Find(key);
     if (!member || member->is_null()) return false;
     std::optional<T> value = FromJson<T>(*member, Describe(key));
+    KeepCopyOfUnreadableValues();
     if (!value || save_value::IsNone(*value)) return false;
     savedObject = std::move(*value);
     return true;

@@ -79,8 +79,9 @@ void SaveManager::RaiseUploadEvents() {
     _onUpload.Raise();
 }
 
+// Always writes what is current: a background write in flight (also one that finished but that the
+// loop has not seen yet) is waited for by SaveToStorage, and this newer text lands after it.
 void SaveManager::UploadDataAndSaveToStorage() {
-    if (_asyncSaving) return;  // the running write's file must not be written twice at once
     RaiseUploadEvents();
     _dirty = false;
     // A failed write keeps the state dirty, so the next periodic save tries again.
@@ -104,7 +105,8 @@ Routine SaveManager::AutoSaveLoop() {
 
 SEASIDE_REGISTER(SaveManager) {
     t.Field("_autoSave", &SaveManager::_autoSave)
-        .Field("_saveIntervalSeconds", &SaveManager::_saveIntervalSeconds);
+        .Field("_saveIntervalSeconds", &SaveManager::_saveIntervalSeconds,
+               FieldRange{SaveManager::MinSaveIntervalSeconds, SaveManager::MaxSaveIntervalSeconds});
 }
 
 }  // namespace seaside

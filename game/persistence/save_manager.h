@@ -10,7 +10,7 @@
 //     * autosave loop: after `_saveIntervalSeconds` of real time, and only while dirty, in the
 //       background; at most one background write runs at a time;
 //     * application pause (also the end of a run, see Application::Quit): at once on the main
-//       thread, unless a background write is running;
+//       thread; a background write in flight is waited for first, so what is current is written;
 //     * ForceSave(): the same immediate save.
 //
 // The four events are static: subscribing adds to the live instance's list (which must exist),
@@ -67,6 +67,10 @@ public:
     static const SaveManagerEvent OnBeforeUpload;
     static const SaveManagerEvent OnUpload;
 
+    // The authored `_saveIntervalSeconds` must lie in this range (content validation reports others).
+    static constexpr double MinSaveIntervalSeconds = 0.1;
+    static constexpr double MaxSaveIntervalSeconds = 3600;
+
     int CreationOrder() const override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -89,8 +93,7 @@ public:
 
     static void SetDirty();
     static bool IsDirty();
-    // Puts everything back and writes the file now, unless a background write is running (then
-    // nothing happens and the change goes out with the next periodic save).
+    // Puts everything back and writes the file now, after a background write in flight.
     static void ForceSave();
     // Deletes the save file; the document and the dirty flag stay as they are.
     static void ClearSaveData();

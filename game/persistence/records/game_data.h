@@ -21,6 +21,12 @@ class GameData : public GameDataAccessors<GameData> {
 
 public:
     SEASIDE_JSON_RECORD(GameData, resourceData, statUpgradeData, settingsData)
+
+    // Equal saved members (the save store skips putting back an unchanged record).
+    friend bool operator==(const GameData& a, const GameData& b) {
+        return a.resourceData == b.resourceData && a.statUpgradeData == b.statUpgradeData &&
+               a.settingsData == b.settingsData;
+    }
 };
 
 }  // namespace seaside

@@ -117,14 +117,18 @@ void to_json(BasicJsonType& json, const OrderedMap<V>& map) {
     }
 }
 
-// An object's members become entries in the object's order; a value of the wrong type fails the
-// conversion with the member's key in the message.
+// An object's members become entries in the object's order. An entry whose value does not fit is
+// left out with a warning naming its key and value (engine/io/json_read.h), so its owner treats it
+// as absent; the other entries are kept.
 template <class BasicJsonType, class V,
           std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
 void from_json(const BasicJsonType& json, OrderedMap<V>& map) {
     if (!json.is_object()) detail::ThrowNotAnObject("OrderedMap", json.type_name());
     map.clear();
-    for (const auto& [key, value] : json.items()) detail::ReadMember(value, map[key], key.c_str());
+    for (const auto& [key, value] : json.items()) {
+        V entry{};
+        if (detail::ReadMapEntry(value, entry, key)) map[key] = std::move(entry);
+    }
 }
 
 }  // namespace seaside

@@ -14,6 +14,7 @@ class ResourceData : public ResourceDataAccessors<ResourceData> {
 
 public:
     SEASIDE_JSON_RECORD(ResourceData, resources)
+    friend bool operator==(const ResourceData& a, const ResourceData& b) { return a.resources == b.resources; }
 };
 
 }  // namespace seaside

@@ -14,6 +14,7 @@ class SettingsData : public SettingsDataAccessors<SettingsData> {
 
 public:
     SEASIDE_JSON_RECORD(SettingsData, booleans)
+    friend bool operator==(const SettingsData& a, const SettingsData& b) { return a.booleans == b.booleans; }
 };
 
 }  // namespace seaside

@@ -22,6 +22,7 @@ public:
     }
 
     SEASIDE_JSON_RECORD(StatUpgradeData, Upgrades)
+    friend bool operator==(const StatUpgradeData& a, const StatUpgradeData& b) { return a.Upgrades == b.Upgrades; }
 };
 
 }  // namespace seaside

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +26,13 @@ struct Boat {
 };
 
 using Store = InternalSaveHandler;
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class SaveStoreTest : public test::SaveWorldTest {
 protected:
@@ -48,31 +57,164 @@ TEST_F(SaveStoreTest, FirstLaunchStoresTheVersionCodeAndStartsFromAnEmptyDocumen
 
 struct VersionCase {
     const char* name;
-    std::optional<std::string> storedCode;
+    std::optional<std::string> storedCode;  // none: no preferences file at all
     bool fileKept;
+    const char* why;  // in the warning when the file is set aside
 };
 
 class SaveStoreVersionTest : public SaveStoreTest, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(SaveStoreVersionTest, OnlyTheSameVersionCodeKeepsTheFile) {
+// A file of another layout (or of no known layout, when the preferences are gone) is never deleted:
+// it is moved aside under a name that says why, and the warning names both paths.
+TEST_P(SaveStoreVersionTest, OnlyTheSameVersionCodeKeepsTheFileInPlace) {
     const VersionCase& c = GetParam();
     if (c.storedCode) PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, *c.storedCode);
-    test::WriteFileBytes(SavePath(), R"({"level": 3, "boat": {"name": "skiff"}})");
+    const std::string saved = R"({"level": 3, "boat": {"name": "skiff"}})";
+    test::WriteFileBytes(SavePath(), saved);
     Relaunch();
 
+    LogCapture log;
     CreateStore("2");
     EXPECT_EQ(PreferenceStore::GetString(Store::DB_VERSION_CODE_KEY), "2");
     EXPECT_EQ(test::FileExists(SavePath()), c.fileKept);
     EXPECT_EQ(Store::Download<int>("level"), c.fileKept ? 3 : 0);
     EXPECT_EQ(Store::Download<Boat>("boat").name, c.fileKept ? "skiff" : "");
+    const std::string aside = SavePath() + ".old-layout-1";
+    if (c.fileKept) {
+        EXPECT_TRUE(log.Entries().empty());
+        EXPECT_FALSE(test::FileExists(aside));
+        return;
+    }
+    EXPECT_EQ(test::ReadFileBytes(aside), saved);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    const std::string& message = log.Entries().back().message;
+    EXPECT_NE(message.find("Save file " + SavePath() + " was written under data-layout version " + c.why +
+                           ", not \"2\"; it was moved to " + aside),
+              std::string::npos)
+        << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SaveStoreVersionTest,
-                         ::testing::Values(VersionCase{"NoCodeStored", std::nullopt, false},
-                                           VersionCase{"SameCode", "2", true},
-                                           VersionCase{"ChangedCode", "1", false},
-                                           VersionCase{"EmptyCodeIsACode", "", false}),
+                         ::testing::Values(VersionCase{"NoCodeStored", std::nullopt, false, "none"},
+                                           VersionCase{"SameCode", "2", true, ""},
+                                           VersionCase{"ChangedCode", "1", false, "\"1\""},
+                                           VersionCase{"EmptyCodeIsACode", "", false, "\"\""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStoreTest, ADamagedPreferencesFileSetsTheSaveAsideInsteadOfDeletingIt) {
+    PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "1");
+    test::WriteFileBytes(SavePath(), R"({"level": 3})");
+    test::WriteFileBytes(Folder() + "/preferences.json", "{ cut sh");
+    Relaunch();
+    CreateStore("1");
+    EXPECT_EQ(Store::Download<int>("level"), 0);
+    EXPECT_EQ(test::ReadFileBytes(SavePath() + ".old-layout-1"), R"({"level": 3})");
+    EXPECT_EQ(PreferenceStore::GetString(Store::DB_VERSION_CODE_KEY), "1");
+}
+
+// A save file that exists but cannot be read is not damaged: nothing is moved, nothing written,
+// not even the version code, for the whole run.
+TEST_F(SaveStoreTest, ASaveFileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
+    std::filesystem::create_directories(SavePath() + "/inside");
+    LogCapture log;
+    CreateStore("3");
+    ASSERT_TRUE(Store::ReadFailure());
+    EXPECT_NE(Store::ReadFailure()->find("Save file " + SavePath() + " cannot be read ("), std::string::npos)
+        << *Store::ReadFailure();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, *Store::ReadFailure() + "; it was left as it is and nothing will be saved"));
+    Store::Upload("level", 1);
+    EXPECT_FALSE(Store::SaveToStorage());
+    EXPECT_TRUE(Store::LastWriteFailure());
+    Store::SaveToStorageAsync().Wait();
+    Store::ClearSaveData();
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() + "/inside"));
+    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"SaveData"}))
+        << "no preferences, no copies, no temporaries";
+}
+
+// Records with values that do not read as saved: the others are kept, and the file as it was is
+// copied aside (once) before anything is written back.
+TEST_F(SaveStoreTest, UnreadableValuesKeepACopyOfTheFileAsItWas) {
+    const std::string saved = R"({"boat": {"name": "skiff", "level": "top", "cargo": [1]}, "level": 5})";
+    test::WriteFileBytes(SavePath(), saved);
+    PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "1");
+    CreateStore();
+    LogCapture log;
+    const Boat boat = Store::Download<Boat>("boat");
+    EXPECT_EQ(boat.name, "skiff");
+    EXPECT_EQ(boat.level, 0);
+    EXPECT_EQ(boat.cargo, std::vector<int>{1});
+    const std::string aside = SavePath() + ".damaged-1";
+    EXPECT_EQ(test::ReadFileBytes(aside), saved);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save file " + SavePath() +
+                                                  " holds values that could not be read as saved (see the warnings); "
+                                                  "a copy of the file as it was is kept at " + aside));
+    Store::Upload("boat", boat);
+    ASSERT_TRUE(Store::SaveToStorage());
+    EXPECT_EQ(Store::Download<Boat>("boat").level, 0);
+    EXPECT_EQ(test::ReadFileBytes(aside), saved);
+    EXPECT_EQ(Store::Download<int>("level"), 5);
+}
+
+// What an owner reads from a downloaded JSON value counts too: the copy is made before the write.
+TEST_F(SaveStoreTest, ProblemsFoundByAnOwnerReadingJsonAlsoKeepACopy) {
+    const std::string saved = R"({"states": {"a": {"name": 3}}})";
+    test::WriteFileBytes(SavePath(), saved);
+    PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "1");
+    CreateStore();
+    const Json states = Store::Download<Json>("states");
+    EXPECT_EQ(FromJson<Boat>(states["a"], "boat a")->name, "");
+    EXPECT_FALSE(test::FileExists(SavePath() + ".damaged-1"));
+    ASSERT_TRUE(Store::SaveToStorage());
+    EXPECT_EQ(test::ReadFileBytes(SavePath() + ".damaged-1"), saved);
+}
+
+// Each write serialises again only the members whose value changed; the bytes stay those of the
+// whole document's indented text through puts of new, equal and changed values and deletes.
+TEST_F(SaveStoreTest, IncrementalWritesAreByteIdenticalToTheWholeText) {
+    CreateStore();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [] { Store::Upload("boat", Boat{"skiff", 1, {1, 2}}); },
+        [] { Store::Upload("level", 4); },
+        [] { Store::Upload("flags", std::map<std::string, bool>{{"a", true}}); },
+        [] { Store::Upload("boat", Boat{"skiff", 1, {1, 2}}); },  // equal: text kept
+        [] { Store::Upload("boat", Boat{"skiff", 2, {1, 2, 3}}); },
+        [] { Store::Upload("level", 4.0); },  // equal number, different text
+        [] { Store::Upload("level", -0.0); },
+        [] { Store::Upload("level", 0.0); },
+        [] { Store::Delete("boat"); },
+        [] { Store::Upload("boat", Boat{"back \"quoted\" \u00e4", 0, {}}); },
+        [] { Store::Upload("flags", std::map<std::string, bool>{}); },
+        [] { Store::Upload("flags", Json(5)); },  // another kind of value under a remembered record's key
+        [] { Store::Upload("flags", std::map<std::string, bool>{}); },
+        [] { Store::Delete("flags"), Store::Upload("flags", std::map<std::string, bool>{}); },
+        [] { Store::Delete("level"), Store::Delete("flags"), Store::Delete("boat"); },
+        [] { Store::Upload("last", std::vector<std::vector<int>>{{1}, {}}); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE("after change " + std::to_string(i));
+        changes[i]();
+        for (const bool background : {false, true}) {
+            if (background) {
+                Store::SaveToStorageAsync().Wait();
+            } else {
+                ASSERT_TRUE(Store::SaveToStorage());
+            }
+            EXPECT_EQ(SaveText(), ToIndentedText(Store::Root()));
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ADeeplyNestedValueIsMovedNotCopiedWhenTheDocumentGrows) {
+    CreateStore();
+    Json deep = Json::array();
+    Json* innermost = &deep;
+    for (int level = 0; level < 60000; ++level) innermost = &innermost->emplace_back(Json::array());
+    Store::Upload("deep", std::move(deep));
+    for (int i = 0; i < 64; ++i) Store::Upload("k" + std::to_string(i), i);
+    EXPECT_EQ(Store::Download<int>("k63"), 63);
+}
 
 TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
     CreateStore();
@@ -134,16 +276,19 @@ TEST_F(SaveStoreTest, NoneRecordsAreRefusedAndNullMembersReadAsNone) {
 }
 
 TEST_F(SaveStoreTest, AMemberOfTheWrongTypeGivesTheDefaultButStaysSaved) {
-    test::WriteFileBytes(SavePath(), R"({"level": "high"})");
+    const std::string saved = R"({"level": "high"})";
+    test::WriteFileBytes(SavePath(), saved);
     PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "1");
     CreateStore();
     LogCapture log;
     EXPECT_EQ(Store::Download<int>("level"), 0);
     int level = 9;
     EXPECT_FALSE(Store::TryDownload("level", level));
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u) << "two reads, one copy kept aside";
+    EXPECT_EQ(test::ReadFileBytes(SavePath() + ".damaged-1"), saved);
     ASSERT_TRUE(Store::SaveToStorage());
     EXPECT_EQ(SaveJson()["level"], "high") << "an unreadable member is not thrown away";
+    EXPECT_FALSE(test::FileExists(SavePath() + ".damaged-2")) << "one copy per load";
 }
 
 TEST_F(SaveStoreTest, ClearSaveDataDeletesOnlyTheFileAndTheNextWriteRestoresIt) {
@@ -240,6 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"Truncated", "{\n  \"level\": 4,\n  \"boat\": {\n    \"na"},
                       DamagedCase{"Garbage", "this is not a save"}, DamagedCase{"JsonArray", "[1, 2, 3]"},
                       DamagedCase{"JsonString", "\"gameData\""},
+                      DamagedCase{"DuplicateKey", R"({"level": 1, "level": 2})"},
+                      DamagedCase{"NestedTooDeep",
+                                  "{\"deep\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
                       DamagedCase{"BinaryBlob",
                                   std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18)}),
     [](const auto& info) { return std::string(info.param.name); });

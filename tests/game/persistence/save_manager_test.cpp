@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,6 +217,8 @@ struct ImmediateSaveCase {
     std::function<void()> trigger;
 };
 
+void PrintTo(const ImmediateSaveCase& c, std::ostream* out) { *out << c.name; }
+
 class SaveManagerImmediateTest : public SaveManagerTest,
                                  public ::testing::WithParamInterface<ImmediateSaveCase> {};
 
@@ -272,7 +275,7 @@ TEST_F(SaveManagerTest, AChangeIsWrittenAfterTheIntervalOfRealTimeEvenWhenGameTi
     EXPECT_EQ(_files.MostAtOnce(), 1);
 }
 
-TEST_F(SaveManagerTest, WhileABackgroundWriteRunsNothingElseWrites) {
+TEST_F(SaveManagerTest, WhileABackgroundWriteRunsTheLoopStartsNoOther) {
     SavedCounter* counter = CreateWorld(true, 1);
     Step();
     _files.CloseGate();
@@ -284,9 +287,6 @@ TEST_F(SaveManagerTest, WhileABackgroundWriteRunsNothingElseWrites) {
     SavedCounter::events.clear();
     counter->value = 2;
     SaveManager::SetDirty();
-    SaveManager::ForceSave();
-    Application::SetPaused(true);
-    Application::SetPaused(false);
     StepSeconds(3);
     EXPECT_TRUE(SavedCounter::events.empty()) << "no put-back while the write is in flight";
     EXPECT_EQ(_files.Started(), 1);
@@ -299,6 +299,58 @@ TEST_F(SaveManagerTest, WhileABackgroundWriteRunsNothingElseWrites) {
     FinishBackgroundWrite();
     EXPECT_EQ(SavedCounterValue(), 2) << "the change made meanwhile goes out with the next cycle";
     EXPECT_EQ(_files.MostAtOnce(), 1);
+}
+
+// A forced or pause save always writes what is current: one that comes while a background write
+// runs waits for it, then writes after it (the newer state lands last, the writes never overlap).
+TEST_P(SaveManagerImmediateTest, DuringABackgroundWriteWaitsForItAndWritesWhatIsCurrent) {
+    SavedCounter* counter = CreateWorld(true, 1);
+    Step();
+    _files.CloseGate();
+    counter->value = 1;
+    SaveManager::SetDirty();
+    StepSeconds(1.1f);
+    ASSERT_TRUE(_files.WaitUntilHeld());
+
+    counter->value = 2;
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        _files.OpenGate();
+    });
+    GetParam().trigger();
+    opener.join();
+    EXPECT_EQ(SavedCounterValue(), 2);
+    EXPECT_EQ(_files.Completed(), 2);
+    EXPECT_EQ(_files.MostAtOnce(), 1);
+    EXPECT_FALSE(SaveManager::IsDirty());
+}
+
+// The loop notices a finished write only at its next frame; a save in between still writes.
+TEST_P(SaveManagerImmediateTest, RightAfterABackgroundWriteFinishedWritesWhatIsCurrent) {
+    SavedCounter* counter = CreateWorld(true, 1);
+    Step();
+    counter->value = 1;
+    SaveManager::SetDirty();
+    StepSeconds(1.1f);
+    InternalSaveHandler::WaitForBackgroundWrite();
+    ASSERT_EQ(SavedCounterValue(), 1);
+
+    counter->value = 2;
+    GetParam().trigger();
+    EXPECT_EQ(SavedCounterValue(), 2);
+}
+
+// Content validation reports an interval outside the declared range (0 or less would save every
+// frame, or never wait at all).
+TEST(SaveManagerRegistration, TheSaveIntervalDeclaresItsRange) {
+    const TypeInfo* type = Registry::Find("SaveManager");
+    ASSERT_NE(type, nullptr);
+    const FieldInfo* interval = type->FindField("_saveIntervalSeconds");
+    ASSERT_NE(interval, nullptr);
+    ASSERT_TRUE(interval->range);
+    EXPECT_GT(interval->range->min, 0);
+    EXPECT_LE(interval->range->min, 1) << "the default interval lies inside";
+    EXPECT_GE(interval->range->max, 60);
 }
 
 struct Listener {

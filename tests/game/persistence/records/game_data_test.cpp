@@ -51,12 +51,18 @@ TEST(GameData, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
         << "the missing part is written on the next save";
 }
 
-TEST(GameData, AWronglyTypedMemberIsReportedAndGivesNoRecord) {
+TEST(GameData, AWronglyTypedMemberIsReportedAndCostsOnlyItself) {
     Log::SetConsoleEnabled(false);
     LogCapture log;
-    EXPECT_EQ(FromJson<GameData>(Json::parse(R"({"settingsData":{"booleans":{"music":"yes"}}})"), "gameData"),
-              std::nullopt);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::optional<GameData> data = FromJson<GameData>(
+        Json::parse(R"({"resourceData":{"resources":{"coin":7}},"settingsData":{"booleans":{"music":"yes","sfx":false}}})"),
+        "gameData");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(ToCompactText(ToJson(*data)),
+              R"({"resourceData":{"resources":{"coin":7}},"statUpgradeData":{"Upgrades":{}},"settingsData":{"booleans":{"sfx":false}}})");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Entries()[0].message.find("gameData: /settingsData/booleans/music \"yes\""), std::string::npos)
+        << log.Entries()[0].message;
     EXPECT_EQ(FromJson<GameData>(Json::parse("[]"), "gameData"), std::nullopt);
 }
 

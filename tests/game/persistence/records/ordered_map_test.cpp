@@ -97,12 +97,14 @@ TEST(OrderedMap, ConvertsToAndFromAJsonObjectInOrder) {
     EXPECT_EQ(Keys(back->at("z")), (Keys_{"b", "a"}));
 }
 
-TEST(OrderedMap, ReadingAWrongValueTypeFailsAndNamesTheKey) {
+TEST(OrderedMap, AnEntryOfTheWrongTypeIsLeftOutAndNamed) {
     LogCapture log;
     Log::SetConsoleEnabled(false);
-    EXPECT_EQ(FromJson<OrderedMap<int>>(Json::parse(R"({"ok":1,"bad":"x"})"), "resources"), std::nullopt);
+    const auto read = FromJson<OrderedMap<int>>(Json::parse(R"({"ok":1,"bad":"x","last":3})"), "resources");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (OrderedMap<int>{{"ok", 1}, {"last", 3}}));
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_NE(log.Entries()[0].message.find("bad"), std::string::npos) << log.Entries()[0].message;
+    EXPECT_NE(log.Entries()[0].message.find("resources: /bad \"x\""), std::string::npos) << log.Entries()[0].message;
     EXPECT_EQ(FromJson<OrderedMap<int>>(Json::parse("[1, 2]"), "resources"), std::nullopt);
 }
 
