@@ -33,13 +33,7 @@ const FuzzTarget Targets[] = {
 
 // Kept inputs whose fault lies in code this suite cannot mend yet: "<target>/<file>" -> the fault.
 // They are replayed only by the disabled test below; remove an entry once its fault is mended.
-const std::map<std::string, std::string> OpenFaults = {
-    // A save whose one member nests 60,000 arrays deep: the launch crashes (stack overflow) because
-    // the save store takes such a document and copies it recursively; it should refuse a document
-    // nested deeper than its documented limit as damaged and keep it aside.
-    {"save_store/member_nested_60000_deep", "the save store takes and copies a document nested 60,000 deep"},
-    {"level_launch/member_nested_60000_deep", "the save store takes and copies a document nested 60,000 deep"},
-};
+const std::map<std::string, std::string> OpenFaults = {};
 
 fs::path FuzzFolder() {
     return fs::path(Content::DefaultDirectory()).parent_path() / "fuzz";

@@ -66,15 +66,16 @@ void ExpectSaveUntouched(const fs::path& temp) {
 }
 
 // The real content with the start scene pointing at a scene that is not in the build list.
-fs::path ContentWithStartIndex(const fs::path& temp, int index) {
+// A copy of the level whose start scene has no scene loader: it validates, but never reaches gameplay.
+fs::path ContentWithoutSceneLoader(const fs::path& temp) {
     const fs::path content = temp / "content";
     fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
     const std::string path = (content / "scenes" / "start.json").string();
     std::string scene = test::ReadBytes(path);
-    const std::string field = "\"_startSceneIndex\": 1";
-    const std::size_t at = scene.find(field);
-    if (at == std::string::npos) throw std::runtime_error("the start scene has no _startSceneIndex of 1");
-    scene.replace(at, field.size(), "\"_startSceneIndex\": " + std::to_string(index));
+    const std::string loader = R"({ "type": "GameplaySceneLoader", "fields": { "_startSceneIndex": 1 } })";
+    const std::size_t at = scene.find(loader);
+    if (at == std::string::npos) throw std::runtime_error("the start scene has no scene loader to remove");
+    scene.erase(at, loader.size());
     test::WriteBytes(path, scene);
     return content;
 }
@@ -151,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                   1, "Permission denied); nothing was run and nothing was changed", ExpectSaveUntouched},
         FaultCase{"SecondInstance", false, [](const fs::path& temp) { return DataDir(WriteSaveFolder(temp)); }, 1,
                   "is in use by another instance of the game; nothing was run", ExpectSaveUntouched, true},
-        FaultCase{"StartSceneOutsideTheBuildList", false,
+        FaultCase{"StartSceneWithoutItsLoader", false,
                   [](const fs::path& temp) {
                       std::vector<std::string> arguments = DataDir(WriteSaveFolder(temp));
-                      arguments.insert(arguments.end(), {"--content", ContentWithStartIndex(temp, 99).string()});
+                      arguments.insert(arguments.end(), {"--content", ContentWithoutSceneLoader(temp).string()});
                       return arguments;
                   },
                   1, "seaside: the run never left the start scene",
