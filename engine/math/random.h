@@ -1,5 +1,6 @@
 #pragma once
-// The shared random generator. Seedable so that headless runs are reproducible.
+// The shared random generator. Seedable so that headless runs are reproducible. Users that need a
+// sequence of their own own a RandomStream (engine/math/random_stream.h) instead.
 #include <cstdint>
 
 #include "engine/math/math.h"
