@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/dispatch_scope.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
@@ -48,7 +49,7 @@ void Runtime::OnAttached(Component& component) {
 
 void Runtime::Awaken(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(), RunsBefore);
-    ++_dispatching;
+    BeginDispatch();
     for (Component* c : components) {
         GameObject& object = c->GetGameObject();
         // An earlier component's Awake may have deactivated this one's object.
@@ -63,13 +64,28 @@ void Runtime::Awaken(std::vector<Component*>& components) {
             if (!c->_started) _pendingStart.push_back(c);
         }
     }
+    EndDispatch();
+}
+
+void Runtime::FlushIfIdle() {
+    if (!Idle()) return;
+    if (!_destroyObjects.empty() || !_destroyComponents.empty()) FlushDestruction();
+    if (pendingLoad >= 0 && !_loadingScene) {
+        const int index = pendingLoad;
+        pendingLoad = -1;
+        LoadSceneNow(index);
+    }
+}
+
+void Runtime::BeginDispatch() { ++_dispatching; }
+
+void Runtime::EndDispatch() {
     --_dispatching;
     FlushIfIdle();
 }
 
-void Runtime::FlushIfIdle() {
-    if (!inFrame && _dispatching == 0 && (!_destroyObjects.empty() || !_destroyComponents.empty())) FlushDestruction();
-}
+DispatchScope::DispatchScope() { Runtime::Get().BeginDispatch(); }
+DispatchScope::~DispatchScope() { Runtime::Get().EndDispatch(); }
 
 void Runtime::CollectActiveComponents(GameObject& object, std::vector<Component*>& out) {
     if (!object._activeSelf) return;
@@ -99,29 +115,26 @@ void Runtime::DisableSubtree(GameObject& object) {
 }
 
 void Runtime::DeactivateHierarchy(GameObject& root) {
-    ++_dispatching;
+    BeginDispatch();
     DisableSubtree(root);
-    --_dispatching;
-    FlushIfIdle();
+    EndDispatch();
 }
 
 void Runtime::EnableComponent(Component& c) {
     if (!c._awake || c._enableCalled || !c.GetGameObject().ActiveInHierarchy()) return;
     c._enableCalled = true;
-    ++_dispatching;
+    BeginDispatch();
     c.OnEnable();
-    --_dispatching;
     if (!c._started) _pendingStart.push_back(&c);
-    FlushIfIdle();
+    EndDispatch();
 }
 
 void Runtime::DisableComponent(Component& c) {
     if (!c._enableCalled) return;
     c._enableCalled = false;
-    ++_dispatching;
+    BeginDispatch();
     c.OnDisable();
-    --_dispatching;
-    FlushIfIdle();
+    EndDispatch();
 }
 
 void Runtime::ClearDormant(GameObject& root) {
@@ -410,6 +423,7 @@ bool Runtime::LoadSceneNow(int buildIndex) {
         Log::Error("There is no scene with build index " + std::to_string(buildIndex) + " in the build list");
         return false;
     }
+    _loadingScene = true;  // a load asked for while this one runs follows it, never inside it
     for (auto& scene : scenes) UnloadScene(*scene);
     scenes.clear();
     activeScene = nullptr;
@@ -417,7 +431,9 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     const SceneEntry entry = buildList[buildIndex];
     CreateScene(entry.name, buildIndex, entry.build, &ok);
     lastLoadedIndex = buildIndex;
+    _loadingScene = false;
     if (!ok) Log::Error("The scene " + entry.name + " could not be built");
+    FlushIfIdle();
     return ok;
 }
 
@@ -546,6 +562,7 @@ void Application::SetPaused(bool paused) {
         }
     std::stable_sort(receivers.begin(), receivers.end(),
                      [](const Ref<Component>& a, const Ref<Component>& b) { return RunsBefore(a.Get(), b.Get()); });
+    const DispatchScope scope;  // a handler may destroy objects: they go once every handler ran
     for (auto& r : receivers)
         if (Component* c = r.Get()) c->OnApplicationPause(paused);
 }
@@ -588,7 +605,7 @@ bool SceneManager::LoadScene(int buildIndex) {
         Log::Error("There is no scene with build index " + std::to_string(buildIndex) + " in the build list");
         return false;
     }
-    if (rt.inFrame) {
+    if (!rt.Idle()) {  // at the end of the frame, or once the running callbacks return
         rt.pendingLoad = buildIndex;
         return true;
     }

@@ -32,8 +32,11 @@ public:
     void RequestDestroy(Component& component);
     void DestroyNow(GameObject& object);
     void FlushDestruction();
-    // Destruction requested outside a frame happens at once, unless lifecycle calls are running.
+    // Destruction requested outside a frame happens at once, unless callbacks are running
+    // (DispatchScope); then it happens when the outermost one returns, with a requested scene load.
     void FlushIfIdle();
+    void BeginDispatch();
+    void EndDispatch();
     bool Idle() const { return !inFrame && _dispatching == 0; }
     void MakePersistent(GameObject& object);
     void MoveToScene(GameObject& root, Scene& scene);  // the root with everything below it
@@ -89,8 +92,9 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::uint64_t _sequence = 0;
-    int _dispatching = 0;  // lifecycle calls under way outside a frame: destruction waits for them
+    int _dispatching = 0;  // callbacks under way (DispatchScope): destruction outside a frame waits for them
     bool _needsCompaction = false;
+    bool _loadingScene = false;
 };
 
 }  // namespace seaside

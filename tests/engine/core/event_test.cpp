@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/registry.h"
 #include "engine/core/wired_event.h"
+#include "engine/ui/button.h"
 #include "support/test_world.h"
 
 namespace seaside {
@@ -73,6 +74,22 @@ TEST(EventTest, NestedRaiseSeesCurrentSubscribers) {
     EXPECT_EQ(inner, 2);
 }
 
+// A listener that may destroy an object when it is called, outside any frame (a viewer delivering
+// input, a pause handler, a test).
+class Listening : public Component {
+    SEASIDE_TYPE(Listening, Component)
+
+public:
+    std::vector<std::string>* log = nullptr;
+    GameObject* destroys = nullptr;
+    void Heard() {
+        log->push_back(GetGameObject().Name());
+        if (destroys) Destroy(destroys);
+        log->push_back(GetGameObject().Name() + " done");  // still reads its own object
+    }
+    void OnApplicationPause(bool) override { Heard(); }
+};
+
 class Lamp : public Component {
     SEASIDE_TYPE(Lamp, Component)
 
@@ -85,6 +102,8 @@ public:
 
 }  // namespace
 
+SEASIDE_REGISTER(Listening) { t.Method("Heard", &Listening::Heard); }
+
 SEASIDE_REGISTER(Lamp) {
     t.Method("TurnOn", &Lamp::TurnOn).Method("SetLevel", &Lamp::SetLevel).Method("Say", &Lamp::Say);
 }
@@ -92,6 +111,56 @@ SEASIDE_REGISTER(Lamp) {
 namespace {
 
 class WiredEventTest : public test::WorldTest {};
+class EventDestructionTest : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        SceneManager::CreateScene("s");
+        first = Make("first");
+        second = Make("second");
+    }
+    Listening* Make(const char* name) {
+        auto* l = GameObject::Create(name)->AddComponent<Listening>();
+        l->log = &log;
+        return l;
+    }
+    std::vector<std::string> log;
+    Listening* first = nullptr;
+    Listening* second = nullptr;
+};
+
+// Destruction asked for by a listener waits until the raise returns, as it waits for the end of a
+// frame inside one: no listener of the raise is called after it was freed, and the objects go after.
+TEST_F(EventDestructionTest, AListenerDestroyedByAnEarlierOneOfTheSameRaiseIsFreedAfterIt) {
+    Event<> e;
+    e.Subscribe(first, &Listening::Heard);
+    e.Subscribe(second, &Listening::Heard);
+    Ref<Listening> secondRef(second);
+    first->destroys = &second->GetGameObject();
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(secondRef) << "the destruction took effect once the raise returned";
+}
+
+TEST_F(EventDestructionTest, AnEventWhoseOwnerIsDestroyedByItsListenerFinishesTheRaise) {
+    auto* button = GameObject::Create("button")->AddComponent<Button>();
+    Ref<Button> buttonRef(button);
+    first->destroys = &button->GetGameObject();
+    ASSERT_TRUE(button->OnClick.AddCall(first, "Heard"));
+    button->OnClick.AddListener(second, &Listening::Heard);
+    button->Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(buttonRef);
+}
+
+TEST_F(EventDestructionTest, PauseHandlersThatDestroyObjectsRunOnLiveObjectsOnly) {
+    first->destroys = &first->GetGameObject();  // itself, then reads its own object
+    second->destroys = &first->GetGameObject();
+    Ref<Listening> firstRef(first);
+    Application::SetPaused(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(firstRef);
+}
 
 TEST_F(WiredEventTest, WiredCallsRunFirstThenCodeListeners) {
     SceneManager::CreateScene("s");
