@@ -39,10 +39,7 @@ bool Application::IsPaused() { return Runtime::Get().paused; }
 
 void Application::Quit() {
     SetPaused(true);
-    Runtime& rt = Runtime::Get();
-    for (auto& scene : rt.scenes) rt.UnloadScene(*scene);
-    if (rt.persistentScene) rt.UnloadScene(*rt.persistentScene);
-    RoutineScheduler::Get().Clear();
+    Runtime::Get().RequestTearDown();
 }
 
 void Application::Reset() { Runtime::Get().Reset(); }

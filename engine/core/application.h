@@ -29,7 +29,8 @@ bool InFrame();
 // Platform pause (sent to the background) and resume: OnApplicationPause to every active component.
 void SetPaused(bool paused);
 bool IsPaused();
-// Ends the run: the app is paused first (so pause handlers save), then every object is destroyed.
+// Ends the run: the app is paused first (so pause handlers save), then every object is destroyed:
+// at once outside a frame, else at the end of the frame or once the running callbacks return.
 void Quit();
 // Destroys every scene and object at once and resets the clocks: a fresh world (tests).
 void Reset();

@@ -173,9 +173,14 @@ void Runtime::EndDispatch() {
 }
 
 void Runtime::FlushIfIdle() {
-    if (!Idle()) return;
-    if (!_destroyObjects.empty() || !_destroyComponents.empty()) FlushDestruction();
-    if (pendingLoad >= 0 && !_loadingScene) {
+    if (Idle()) RunPendingWork();
+}
+
+void Runtime::RunPendingWork() {
+    FlushDestruction();
+    if (_tearDownPending) {
+        TearDown();
+    } else if (pendingLoad >= 0 && !_loadingScene) {
         const int index = pendingLoad;
         pendingLoad = -1;
         LoadSceneNow(index);
@@ -254,13 +259,21 @@ void Runtime::StepFrame(float realDelta) {
     routines.ResumeEndOfFrameWaits();
     hooks.Run(FramePhase::EndOfFrame);
 
-    FlushDestruction();
-    if (pendingLoad >= 0) {
-        const int index = pendingLoad;
-        pendingLoad = -1;
-        LoadSceneNow(index);
-    }
+    RunPendingWork();
     inFrame = false;
+}
+
+void Runtime::RequestTearDown() {
+    _tearDownPending = true;
+    FlushIfIdle();
+}
+
+void Runtime::TearDown() {
+    _tearDownPending = false;
+    pendingLoad = -1;  // the run is over
+    for (auto& scene : scenes) UnloadScene(*scene);
+    if (persistentScene) UnloadScene(*persistentScene);
+    RoutineScheduler::Get().Clear();
 }
 
 void Runtime::Reset() {
@@ -287,6 +300,7 @@ void Runtime::Reset() {
     _pendingStart.clear();
     _destroyObjects.clear();
     _destroyComponents.clear();
+    _tearDownPending = false;
     Time::Internal::Reset();
 }
 

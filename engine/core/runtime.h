@@ -59,6 +59,9 @@ public:
     // Frame.
     void StepFrame(float realDelta);
     void Reset();
+    // Destroys every loaded scene, the persistent one too, and stops every routine (Application::Quit);
+    // waits like destruction does.
+    void RequestTearDown();
 
     std::vector<SceneEntry> buildList;
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
@@ -84,6 +87,8 @@ private:
     void UpdateStepMembership(Component& c);
     void LeaveStepLists(Component& c);
 
+    void TearDown();
+    void RunPendingWork();  // destruction, then a requested tear-down or scene load
     void RunStarts();
     void RunFixedStep();
     void CollectActiveComponents(GameObject& object, std::vector<Component*>& out);
@@ -102,6 +107,7 @@ private:
     int _dispatching = 0;  // callbacks under way (DispatchScope): destruction outside a frame waits
     bool _flushing = false;
     bool _loadingScene = false;
+    bool _tearDownPending = false;
 };
 
 }  // namespace seaside

@@ -82,12 +82,17 @@ class Listening : public Component {
 public:
     std::vector<std::string>* log = nullptr;
     GameObject* destroys = nullptr;
+    bool quits = false;
     void Heard() {
         log->push_back(GetGameObject().Name());
         if (destroys) Destroy(destroys);
+        if (quits) Application::Quit();
         log->push_back(GetGameObject().Name() + " done");  // still reads its own object
     }
-    void OnApplicationPause(bool) override { Heard(); }
+    bool hearsPause = false;
+    void OnApplicationPause(bool) override {
+        if (hearsPause) Heard();
+    }
 };
 
 class Lamp : public Component {
@@ -153,9 +158,22 @@ TEST_F(EventDestructionTest, AnEventWhoseOwnerIsDestroyedByItsListenerFinishesTh
     EXPECT_FALSE(buttonRef);
 }
 
+TEST_F(EventDestructionTest, QuittingFromAClickEndsTheRunOnceTheClickIsHandled) {
+    auto* button = GameObject::Create("button")->AddComponent<Button>();
+    Ref<Button> buttonRef(button);
+    first->quits = true;
+    ASSERT_TRUE(button->OnClick.AddCall(first, "Heard"));
+    button->OnClick.AddListener(second, &Listening::Heard);
+    button->Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(buttonRef) << "everything went once the click returned";
+    EXPECT_TRUE(Application::IsPaused());
+}
+
 TEST_F(EventDestructionTest, PauseHandlersThatDestroyObjectsRunOnLiveObjectsOnly) {
     first->destroys = &first->GetGameObject();  // itself, then reads its own object
     second->destroys = &first->GetGameObject();
+    first->hearsPause = second->hearsPause = true;
     Ref<Listening> firstRef(first);
     Application::SetPaused(true);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
