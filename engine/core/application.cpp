@@ -7,12 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
-#include "engine/time/routine_scheduler.h"
-#include "engine/time/time.h"
 
 namespace seaside {
 
-// --- public facades --------------------------------------------------------------------------
+
 
 void Application::StepFrame(float realDeltaSeconds) { Runtime::Get().StepFrame(realDeltaSeconds); }
 bool Application::InFrame() { return Runtime::Get().inFrame; }
