@@ -10,8 +10,6 @@
 
 namespace seaside {
 
-
-
 void Application::StepFrame(float realDeltaSeconds) { Runtime::Get().StepFrame(realDeltaSeconds); }
 bool Application::InFrame() { return Runtime::Get().inFrame; }
 
