@@ -1,4 +1,5 @@
-// Runtime core hot paths: event raise, routine resumption, world pose refresh. Each reports heap
+// Runtime core hot paths: event raise, routine resumption, world pose refresh, whole frames over
+// idle, inactive and working components. Each reports heap
 // allocations per iteration (allocs/iter), which must be 0 in steady state.
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/time/routine.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -94,5 +96,66 @@ void BM_RefreshWorldPose10k(benchmark::State& state) {
     Application::Reset();
 }
 BENCHMARK(BM_RefreshWorldPose10k);
+
+// --- the frame's cost follows what runs ------------------------------------------------------
+
+}  // namespace
+
+// Registration specialises templates of the engine's namespace, so the benchmark's types live there.
+namespace seaside {
+namespace {
+
+// A component that overrides no per-frame step (a marker, a data holder, a pooled object's part).
+class IdlePart : public Component {
+    SEASIDE_TYPE(IdlePart, Component)
+};
+
+// A component that does a little work every frame.
+class WorkingPart : public Component {
+    SEASIDE_TYPE(WorkingPart, Component)
+
+public:
+    int ticks = 0;
+
+private:
+    void Update() override { ++ticks; }
+};
+
+}  // namespace
+
+SEASIDE_REGISTER(IdlePart) {}
+SEASIDE_REGISTER(WorkingPart) {}
+
+}  // namespace seaside
+
+namespace {
+
+enum class Population { Idle, Inactive, Working };
+
+// 10,000 objects with one component each, then whole frames. Inactive ones are an idle pool: objects
+// deactivated one by one under an active holder.
+void BM_Frame10kComponents(benchmark::State& state, Population population) {
+    Log::SetConsoleEnabled(false);
+    Application::Reset();
+    SceneManager::CreateScene("bench");
+    Transform& pool = GameObject::Create("pool")->GetTransform();
+    for (int i = 0; i < 10000; ++i) {
+        GameObject* object = GameObject::Create("part", &pool);
+        if (population == Population::Idle) {
+            object->AddComponent<IdlePart>();
+        } else {
+            object->AddComponent<WorkingPart>();
+            if (population == Population::Inactive) object->SetActive(false);
+        }
+    }
+    for (int i = 0; i < 3; ++i) Application::StepFrame(1.0f / 60);
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) Application::StepFrame(1.0f / 60);
+    SEASIDE_COUNT_ALLOCS_END(state);
+    Application::Reset();
+}
+BENCHMARK_CAPTURE(BM_Frame10kComponents, idle, Population::Idle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame10kComponents, inactive, Population::Inactive)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame10kComponents, working, Population::Working)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,41 +1,16 @@
 #pragma once
 // The application: the frame loop, object creation and destruction, scenes, pause and quit.
-//
-// One frame (StepFrame):
-//   1. fixed steps, 0..n: FixedUpdate, fixed-step hooks (physics), routines waiting for a fixed step
-//   2. Start of components that have not started yet
-//   3. Update
-//   4. routines (next frame, seconds, real-time seconds, conditions)
-//   5. tween hooks
-//   6. LateUpdate
-//   7. render hooks
-//   8. routines waiting for the end of the frame
-//   9. deferred destruction, then a requested scene load
+// One frame (StepFrame) runs the phases of frame_phase.h in order; docs/architecture.md has the table.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_phase.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/math/math.h"
 
 namespace seaside {
-
-// Named slots of one frame, in the order they run (docs/architecture.md has the whole table).
-// Engine modules plug into a slot with AddPhaseHook. Reset hooks run when Application::Reset tears
-// the world down, before any object goes.
-enum class FramePhase {
-    Input,            // the driver's InputState is read
-    FixedStep,        // per fixed step, after FixedUpdate: the physics step
-    TriggerDispatch,  // per fixed step, after the physics step: buffered trigger enters and exits
-    Navigation,       // after routines: crowd agents move
-    Animation,        // animators advance
-    Tweens,           // tweens advance
-    CameraBrain,      // after LateUpdate: the brain picks and blends virtual cameras
-    Render,           // render extraction: the draw list is filled
-    EndOfFrame,       // after routines waiting for the end of the frame
-    Reset
-};
 
 // Builds a scene's objects. Objects created while it runs stay dormant until it returns; then every
 // component of an active object runs Awake and OnEnable in creation order. False reports a failure.
@@ -54,7 +29,8 @@ bool InFrame();
 // Platform pause (sent to the background) and resume: OnApplicationPause to every active component.
 void SetPaused(bool paused);
 bool IsPaused();
-// Ends the run: the app is paused first (so pause handlers save), then every object is destroyed.
+// Ends the run: the app is paused first (so pause handlers save), then every object is destroyed:
+// at once outside a frame, else at the end of the frame or once the running callbacks return.
 void Quit();
 // Destroys every scene and object at once and resets the clocks: a fresh world (tests).
 void Reset();
@@ -67,7 +43,8 @@ bool IsHeadless();
 void SetHeadless(bool headless);
 
 using HookId = std::uint32_t;
-// Engine systems (tweens, physics, rendering) plug into the frame through hooks.
+// Engine modules (tweens, physics, rendering) plug into the frame's named slots. Hooks of one slot run
+// in the order they were added; hooks outlive Reset (a module registers its hooks once).
 HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
 void RemovePhaseHook(HookId id);
 }  // namespace Application

@@ -14,6 +14,11 @@ class Collider;
 class GameObject;
 class Transform;
 
+// The per-frame steps a component type may override, as indices of the runtime's step lists
+// (TypeInfo::overriddenSteps holds them as bits: 1 << index).
+enum class ComponentStepIndex : int { FixedUpdate = 0, Update = 1, LateUpdate = 2 };
+inline constexpr int kComponentStepCount = 3;
+
 class Component : public Object {
     SEASIDE_TYPE(Component, Object)
 
@@ -35,7 +40,8 @@ public:
     // Lower orders run their lifecycle steps first. Ordinary components use 0.
     virtual int CreationOrder() const { return 0; }
 
-    // Lifecycle steps.
+    // Lifecycle steps. A component runs FixedUpdate, Update and LateUpdate only if its type overrides
+    // them (detected when the type registers; an unregistered subclass runs all three).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -68,11 +74,17 @@ public:
     bool IsStarted() const { return _started; }
     bool IsDestroyPending() const { return _destroyPending; }
     std::uint64_t CreationSequence() const { return _sequence; }
+    // The runtime's order: ascending creation order, then creation sequence.
+    static bool RunsBefore(const Component* a, const Component* b) {
+        const int oa = a->CreationOrder(), ob = b->CreationOrder();
+        return oa != ob ? oa < ob : a->_sequence < b->_sequence;
+    }
 
 private:
     friend class GameObject;
     friend class Runtime;
     friend class RoutineScheduler;
+    friend class StepList;
 
     GameObject* _gameObject = nullptr;
     std::uint64_t _sequence = 0;
@@ -82,6 +94,8 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet matched it
     bool _destroyPending = false;
     std::uint32_t _routineCount = 0;  // routines started by this component and still running
+    std::uint32_t _steps = 0;         // ComponentStep bits of the steps it runs, fixed when attached
+    std::uint32_t _stepSlots[kComponentStepCount] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // StepList
 };
 
 }  // namespace seaside

@@ -1,12 +1,14 @@
 #pragma once
 // Event<Args...>: a code event. Subscribers are called in subscription order. A raise sees the
 // subscriber list as it was when the raise began: handlers added during it are not called by it,
-// handlers removed during it are still called by it. Raising allocates nothing.
+// handlers removed during it are still called by it. Raising allocates nothing. Objects destroyed by
+// a handler outside a frame are freed once the raise returns (DispatchScope).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/delegate.h"
+#include "engine/core/dispatch_scope.h"
 
 namespace seaside {
 
@@ -58,6 +60,7 @@ public:
 
     void Raise(Args... args) {
         if (_entries.empty()) return;
+        const DispatchScope scope;
         const std::uint64_t snapshot = ++_sequence;
         const std::size_t count = _entries.size();
         ++_raising;

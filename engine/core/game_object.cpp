@@ -27,17 +27,20 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
     return Runtime::Get().CreateObject(std::move(name), parent, &scene);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->Parent())
-        if (!t->GetGameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform->Parent();
+    const bool active = _activeSelf && (!parent || parent->GetGameObject()._activeInHierarchy);
+    if (active == _activeInHierarchy) return;  // nothing below changes either
+    _activeInHierarchy = active;
+    for (Transform* child : _transform->Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = _activeInHierarchy;
     _activeSelf = active;
-    const bool nowActive = ActiveInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool nowActive = _activeInHierarchy;
     if (_dormant || wasActive == nowActive) return;
     if (nowActive) {
         Runtime::Get().ActivateHierarchy(*this);

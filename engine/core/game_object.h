@@ -32,7 +32,8 @@ public:
     Scene* GetScene() const { return _scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Its own flag and every parent's; cached, kept right by SetActive and reparenting.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // Activating runs Awake (once) and OnEnable of the components that become active, in creation
     // order; deactivating runs OnDisable and stops their routines.
     void SetActive(bool active);
@@ -106,6 +107,8 @@ private:
     friend class Component;
 
     Component* Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached flag from the parent's, and below it where it changed.
+    void RefreshActiveInHierarchy();
 
     Transform* _transform = nullptr;  // always _components[0]
     std::vector<std::unique_ptr<Component>> _components;
@@ -113,6 +116,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _dormant = false;  // built but not yet brought to life (content loading, prefab templates)
     bool _destroyPending = false;
 };

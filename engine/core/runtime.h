@@ -1,12 +1,18 @@
 #pragma once
 // Runtime: the engine's internal bookkeeping behind Application, SceneManager, GameObject and
-// Component: the ordered component list, pending starts and destructions, scenes and hooks.
-// Not for game code.
-#include <functional>
+// Component: the lifecycle calls, the step lists, pending starts and destructions, scenes and the
+// frame's hooks. Not for game code. Its implementation is split by concept:
+//   runtime.cpp         lifecycle calls, dispatch scopes, the frame, reset
+//   destruction.cpp     deferred and immediate destruction
+//   instantiation.cpp   deep copies of hierarchies
+//   scene_loading.cpp   scenes, persistence across loads, loads by build index
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/phase_hooks.h"
+#include "engine/core/step_list.h"
 
 namespace seaside {
 
@@ -23,7 +29,14 @@ public:
     // Awake + OnEnable for the given components, in creation order.
     void Awaken(std::vector<Component*>& components);
     void WakeDormant(GameObject& root);
-    void ClearDormant(GameObject& root);  // clears the dormant flag below root and awakens what is active
+    void ClearDormant(GameObject& root);  // clears the dormant flag below root
+
+    // Callbacks into gameplay (DispatchScope). Outside a frame, destruction and scene loads asked
+    // for meanwhile happen when the outermost one returns.
+    void BeginDispatch();
+    void EndDispatch();
+    bool Idle() const { return !inFrame && _dispatching == 0; }
+    void FlushIfIdle();
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, Scene* scene = nullptr);
@@ -32,9 +45,6 @@ public:
     void RequestDestroy(Component& component);
     void DestroyNow(GameObject& object);
     void FlushDestruction();
-    // Destruction requested outside a frame happens at once, unless lifecycle calls are running.
-    void FlushIfIdle();
-    bool Idle() const { return !inFrame && _dispatching == 0; }
     void MakePersistent(GameObject& object);
     void MoveToScene(GameObject& root, Scene& scene);  // the root with everything below it
     GameObject* Clone(const GameObject& original, Transform* parent, const Vector3* position,
@@ -48,8 +58,10 @@ public:
 
     // Frame.
     void StepFrame(float realDelta);
-    void RunHooks(FramePhase phase);
     void Reset();
+    // Destroys every loaded scene, the persistent one too, and stops every routine (Application::Quit);
+    // waits like destruction does.
+    void RequestTearDown();
 
     std::vector<SceneEntry> buildList;
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
@@ -64,33 +76,38 @@ public:
     bool headless = true;
     int targetFrameRate = -1;
     std::string identifier = "com.seaside.game";
-
-    struct Hook {
-        Application::HookId id;
-        FramePhase phase;
-        std::function<void()> run;
-    };
-    std::vector<Hook> hooks;
-    Application::HookId nextHookId = 1;
+    PhaseHooks hooks;
 
 private:
-    void MergeAdded();
+    // Lifecycle calls, each keeping the step lists right before the component's code runs.
+    void CallOnEnable(Component& c);
+    void CallOnDisable(Component& c);
+    void CallStart(Component& c);
+    // Lists the component in the steps it overrides while it has started and is active and enabled.
+    void UpdateStepMembership(Component& c);
+    void LeaveStepLists(Component& c);
+
+    void TearDown();
+    void RunPendingWork();  // destruction, then a requested tear-down or scene load
     void RunStarts();
-    void CompactLists();
+    void RunFixedStep();
     void CollectActiveComponents(GameObject& object, std::vector<Component*>& out);
     void DisableSubtree(GameObject& object);
     void DestroySubtreeCallbacks(GameObject& object);
+    void FreeDestroyed(std::vector<GameObject*>& owners, std::vector<GameObject*>& doomed);
 
-    std::vector<Component*> _live;  // sorted by (creation order, sequence); the update list
-    std::vector<Component*> _added;  // attached since the last merge
-    std::vector<Component*> _mergeScratch;
+    StepList _fixedUpdates{ComponentStepIndex::FixedUpdate};
+    StepList _updates{ComponentStepIndex::Update};
+    StepList _lateUpdates{ComponentStepIndex::LateUpdate};
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _startScratch;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::uint64_t _sequence = 0;
-    int _dispatching = 0;  // lifecycle calls under way outside a frame: destruction waits for them
-    bool _needsCompaction = false;
+    int _dispatching = 0;  // callbacks under way (DispatchScope): destruction outside a frame waits
+    bool _flushing = false;
+    bool _loadingScene = false;
+    bool _tearDownPending = false;
 };
 
 }  // namespace seaside

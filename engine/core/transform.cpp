@@ -179,6 +179,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     Invalidate();
 
+    object.RefreshActiveInHierarchy();
     const bool nowActive = object.ActiveInHierarchy();
     if (!object._dormant && wasActive != nowActive) {
         if (nowActive) {

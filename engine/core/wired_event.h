@@ -39,6 +39,7 @@ template <class... Args>
 class WiredEvent : public WiredEventBase {
 public:
     void Invoke(Args... args) {
+        const DispatchScope scope;  // a call may destroy the object that holds this event
         InvokeCalls(FirstArgument(args...));
         _listeners.Raise(args...);
     }

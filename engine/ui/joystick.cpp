@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
+#include "engine/input/input.h"
 
 namespace seaside {
 
@@ -18,11 +19,30 @@ void Joystick::SetDirection(const Vector2& direction) {
 
 void Joystick::Release() {
     _held = false;
+    _finger = kNoFinger;
     _direction = {0, 0};
 }
 
+void Joystick::Update() {
+    const InputState& input = Input::State();
+    for (const Touch& touch : input.Touches()) {
+        if (_finger == kNoFinger && touch.phase == TouchPhase::Began) {
+            _finger = touch.fingerId;
+            _centre = touch.position;
+        }
+        if (touch.fingerId != _finger) continue;
+        if (touch.phase == TouchPhase::Ended) {
+            Release();
+        } else {
+            SetDirection((touch.position - _centre) / _radius);
+        }
+        return;
+    }
+    if (_finger != kNoFinger) Release();  // its touch is gone without an end (input cleared)
+}
+
 SEASIDE_REGISTER(Joystick) {
-    t.Field("_deadZone", &Joystick::_deadZone);
+    t.Field("_deadZone", &Joystick::_deadZone).Field("_radius", &Joystick::_radius, FieldRange{1, 100000});
 }
 
 }  // namespace seaside

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/registry.h"
 #include "engine/core/wired_event.h"
+#include "engine/ui/button.h"
 #include "support/test_world.h"
 
 namespace seaside {
@@ -73,6 +74,27 @@ TEST(EventTest, NestedRaiseSeesCurrentSubscribers) {
     EXPECT_EQ(inner, 2);
 }
 
+// A listener that may destroy an object when it is called, outside any frame (a viewer delivering
+// input, a pause handler, a test).
+class Listening : public Component {
+    SEASIDE_TYPE(Listening, Component)
+
+public:
+    std::vector<std::string>* log = nullptr;
+    GameObject* destroys = nullptr;
+    bool quits = false;
+    void Heard() {
+        log->push_back(GetGameObject().Name());
+        if (destroys) Destroy(destroys);
+        if (quits) Application::Quit();
+        log->push_back(GetGameObject().Name() + " done");  // still reads its own object
+    }
+    bool hearsPause = false;
+    void OnApplicationPause(bool) override {
+        if (hearsPause) Heard();
+    }
+};
+
 class Lamp : public Component {
     SEASIDE_TYPE(Lamp, Component)
 
@@ -85,6 +107,8 @@ public:
 
 }  // namespace
 
+SEASIDE_REGISTER(Listening) { t.Method("Heard", &Listening::Heard); }
+
 SEASIDE_REGISTER(Lamp) {
     t.Method("TurnOn", &Lamp::TurnOn).Method("SetLevel", &Lamp::SetLevel).Method("Say", &Lamp::Say);
 }
@@ -92,6 +116,69 @@ SEASIDE_REGISTER(Lamp) {
 namespace {
 
 class WiredEventTest : public test::WorldTest {};
+class EventDestructionTest : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        SceneManager::CreateScene("s");
+        first = Make("first");
+        second = Make("second");
+    }
+    Listening* Make(const char* name) {
+        auto* l = GameObject::Create(name)->AddComponent<Listening>();
+        l->log = &log;
+        return l;
+    }
+    std::vector<std::string> log;
+    Listening* first = nullptr;
+    Listening* second = nullptr;
+};
+
+// Destruction asked for by a listener waits until the raise returns, as it waits for the end of a
+// frame inside one: no listener of the raise is called after it was freed, and the objects go after.
+TEST_F(EventDestructionTest, AListenerDestroyedByAnEarlierOneOfTheSameRaiseIsFreedAfterIt) {
+    Event<> e;
+    e.Subscribe(first, &Listening::Heard);
+    e.Subscribe(second, &Listening::Heard);
+    Ref<Listening> secondRef(second);
+    first->destroys = &second->GetGameObject();
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(secondRef) << "the destruction took effect once the raise returned";
+}
+
+TEST_F(EventDestructionTest, AnEventWhoseOwnerIsDestroyedByItsListenerFinishesTheRaise) {
+    auto* button = GameObject::Create("button")->AddComponent<Button>();
+    Ref<Button> buttonRef(button);
+    first->destroys = &button->GetGameObject();
+    ASSERT_TRUE(button->OnClick.AddCall(first, "Heard"));
+    button->OnClick.AddListener(second, &Listening::Heard);
+    button->Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(buttonRef);
+}
+
+TEST_F(EventDestructionTest, QuittingFromAClickEndsTheRunOnceTheClickIsHandled) {
+    auto* button = GameObject::Create("button")->AddComponent<Button>();
+    Ref<Button> buttonRef(button);
+    first->quits = true;
+    ASSERT_TRUE(button->OnClick.AddCall(first, "Heard"));
+    button->OnClick.AddListener(second, &Listening::Heard);
+    button->Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(buttonRef) << "everything went once the click returned";
+    EXPECT_TRUE(Application::IsPaused());
+}
+
+TEST_F(EventDestructionTest, PauseHandlersThatDestroyObjectsRunOnLiveObjectsOnly) {
+    first->destroys = &first->GetGameObject();  // itself, then reads its own object
+    second->destroys = &first->GetGameObject();
+    first->hearsPause = second->hearsPause = true;
+    Ref<Listening> firstRef(first);
+    Application::SetPaused(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first done", "second", "second done"}));
+    EXPECT_FALSE(firstRef);
+}
 
 TEST_F(WiredEventTest, WiredCallsRunFirstThenCodeListeners) {
     SceneManager::CreateScene("s");

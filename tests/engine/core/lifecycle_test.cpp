@@ -240,6 +240,33 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndTakesEffectAtFrameEnd) {
         << "an object made persistent while its scene was built still runs";
 }
 
+TEST_F(LifecycleTest, SceneLoadAskedForWhileAnotherLoadsFollowsIt) {
+    class LoadsNext : public Component {
+        void Awake() override { EXPECT_TRUE(SceneManager::LoadScene(1)); }
+    };
+    SceneManager::SetBuildList({
+        {"start",
+         [](Scene&) {
+             GameObject::Create("bootstrap")->AddComponent<LoadsNext>();
+             AddProbe(GameObject::Create("local"), "local");
+             return true;
+         }},
+        {"gameplay",
+         [](Scene&) {
+             AddProbe(GameObject::Create("level"), "level");
+             return true;
+         }},
+    });
+    ASSERT_TRUE(SceneManager::LoadScene(0));  // outside a frame
+    ASSERT_NE(SceneManager::ActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene()->BuildIndex(), 1);
+    EXPECT_EQ(SceneManager::LastLoadedBuildIndex(), 1);
+    EXPECT_EQ(SceneManager::LoadedScenes().size(), 1u);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"local.Awake", "local.OnEnable", "local.OnDisable", "local.OnDestroy",
+                                               "level.Awake", "level.OnEnable"}))
+        << "the first scene woke completely before it went";
+}
+
 TEST_F(LifecycleTest, PauseReachesActiveComponentsInOrder) {
     SceneManager::CreateScene("s");
     AddProbe(GameObject::Create("b"), "b", 0);

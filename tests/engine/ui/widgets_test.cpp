@@ -2,11 +2,13 @@
 // joystick's clamp, and the authored fields that content sets by name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/registry.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -109,6 +111,36 @@ TEST_F(WidgetTest, JoystickClampsItsDirectionAndReleasesToZero) {
     stick->SetEnabled(false);  // a disabled stick lets go
     EXPECT_EQ(stick->Direction(), Vector2(0, 0));
     EXPECT_FALSE(stick->IsHeld());
+}
+
+TEST_F(WidgetTest, JoystickFollowsTheTouchThatTookIt) {
+    auto* stick = object->AddComponent<Joystick>();
+    stick->SetRadius(100);
+    InputState& input = Input::State();
+    Step();  // the stick starts
+
+    struct Frame {
+        const char* what;
+        std::function<void()> write;
+        Vector2 direction;
+        bool held;
+    };
+    const Frame frames[] = {
+        {"a touch takes the stick where it begins", [&] { input.TouchDown(1, {500, 800}); }, {0, 0}, true},
+        {"half-way right", [&] { input.TouchMove(1, {550, 800}); }, {0.5f, 0}, true},
+        {"a second touch does not take it", [&] { input.TouchDown(2, {100, 100}); }, {0.5f, 0}, true},
+        {"past the radius: length 1", [&] { input.TouchMove(1, {500, 500}); }, {0, -1}, true},
+        {"the second touch lifting changes nothing", [&] { input.TouchUp(2, {100, 100}); }, {0, -1}, true},
+        {"its own touch lifting lets go", [&] { input.TouchUp(1, {500, 500}); }, {0, 0}, false},
+        {"the autopilot holds it without touches", [&] { stick->SetDirection({0, 1}); }, {0, 1}, true},
+    };
+    for (const Frame& f : frames) {
+        f.write();
+        Step();
+        EXPECT_NEAR(stick->Horizontal(), f.direction.x, 1e-5f) << f.what;
+        EXPECT_NEAR(stick->Vertical(), f.direction.y, 1e-5f) << f.what;
+        EXPECT_EQ(stick->IsHeld(), f.held) << f.what;
+    }
 }
 
 TEST_F(WidgetTest, ContentSetsAuthoredFieldsByName) {

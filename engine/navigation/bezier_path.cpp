@@ -1,4 +1,4 @@
-#include "engine/math/bezier_path.h"
+#include "engine/navigation/bezier_path.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Bézier paths: length, point and direction at a distance (clamped at the ends), closest distance.
-#include "engine/math/bezier_path.h"
+#include "engine/navigation/bezier_path.h"
 
 #include <gtest/gtest.h>
 
