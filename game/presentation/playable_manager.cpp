@@ -17,13 +17,13 @@ void PlayableManager::Awake() {
                                this);
             continue;
         }
-        if (!entry.Value) {
+        if (!entry.Value && entry.Prefab.empty()) {
             VeltoLogger::Error("Playable id:[" + entry.Key + "] has no template; it plays nothing", this);
             continue;
         }
-        _objectPools.emplace(entry.Key,
-                             std::make_unique<PlayableObjectPool>(entry.Key, *entry.Value, DefaultParentOf(entry.Key),
-                                                                  entry.StartSize, entry.MaxSize));
+        _objectPools.emplace(entry.Key, std::make_unique<PlayableObjectPool>(entry.Key, entry.Value.Get(), entry.Prefab,
+                                                                             DefaultParentOf(entry.Key),
+                                                                             entry.StartSize, entry.MaxSize));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -16,10 +17,11 @@ std::size_t Size(int value) {
 
 }  // namespace
 
-PlayableObjectPool::PlayableObjectPool(std::string id, const PlayablePooledObject& prefab, Transform* defaultParent,
-                                       int startSize, int maxSize)
+PlayableObjectPool::PlayableObjectPool(std::string id, const PlayablePooledObject* prefab, std::string prefabPath,
+                                       Transform* defaultParent, int startSize, int maxSize)
     : _id(std::move(id)),
-      _prefab(const_cast<PlayablePooledObject*>(&prefab)),
+      _prefab(const_cast<PlayablePooledObject*>(prefab)),
+      _prefabPath(std::move(prefabPath)),
       _defaultParent(defaultParent),
       _pool({.create = [this] { return Make(); },
              .onTake =
@@ -38,13 +40,22 @@ PlayableObjectPool::PlayableObjectPool(std::string id, const PlayablePooledObjec
                  }},
             {.initialCapacity = Size(startSize), .reserveOnly = true, .maxIdle = Size(maxSize)}) {}
 
+PlayablePooledObject* PlayableObjectPool::Instantiate() const {
+    if (_prefab) return seaside::Instantiate(*_prefab, _defaultParent.Get());
+    if (_prefabPath.empty()) return nullptr;
+    GameObject* copy = Content::InstantiatePrefab(_prefabPath, _defaultParent.Get());
+    if (!copy) return nullptr;
+    auto* playable = copy->GetComponent<PlayablePooledObject>();
+    if (!playable) seaside::Destroy(copy);
+    return playable;
+}
+
 Ref<PlayablePooledObject> PlayableObjectPool::Make() {
-    if (!_prefab) {
+    PlayablePooledObject* made = Instantiate();
+    if (!made) {
         VeltoLogger::Error("Playable template of id:[" + _id + "] is missing");
         return {};
     }
-    PlayablePooledObject* made = Instantiate(*_prefab, _defaultParent.Get());
-    if (!made) return {};
     made->SetPool(this);
     made->Create();
     return Ref<PlayablePooledObject>(made);

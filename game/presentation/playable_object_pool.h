@@ -18,8 +18,9 @@ class Transform;
 
 class PlayableObjectPool {
 public:
-    PlayableObjectPool(std::string id, const PlayablePooledObject& prefab, Transform* defaultParent,
-                       int startSize, int maxSize);
+    // The template is an object (prefab) or, when that is none, a prefab file (prefabPath).
+    PlayableObjectPool(std::string id, const PlayablePooledObject* prefab, std::string prefabPath,
+                       Transform* defaultParent, int startSize, int maxSize);
     PlayableObjectPool(const PlayableObjectPool&) = delete;
     PlayableObjectPool& operator=(const PlayableObjectPool&) = delete;
 
@@ -43,9 +44,11 @@ public:
 
 private:
     Ref<PlayablePooledObject> Make();
+    PlayablePooledObject* Instantiate() const;
 
     std::string _id;
     Ref<PlayablePooledObject> _prefab;
+    std::string _prefabPath;
     Ref<Transform> _defaultParent;
     ObjectPool<Ref<PlayablePooledObject>> _pool;
 };

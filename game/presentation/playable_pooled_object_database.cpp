@@ -9,7 +9,8 @@ void PlayablePooledObjectDatabase::CheckContent(ContentCheckReport& report) cons
     for (const PlayablePooledObjectEntry& entry : _entries) {
         if (entry.Key.empty()) report.Error("a playable entry has an empty Key");
         else if (!seen.insert(entry.Key).second) report.Error("playable id \"" + entry.Key + "\" is used twice");
-        if (!entry.Value) report.Error("playable id \"" + entry.Key + "\" has no Value (template)");
+        if (!entry.Value && entry.Prefab.empty())
+            report.Error("playable id \"" + entry.Key + "\" has neither a Value nor a Prefab");
         if (entry.StartSize < 0 || entry.MaxSize < 0)
             report.Error("playable id \"" + entry.Key + "\": StartSize and MaxSize must be 0 or more");
     }
@@ -18,6 +19,7 @@ void PlayablePooledObjectDatabase::CheckContent(ContentCheckReport& report) cons
 SEASIDE_REGISTER(PlayablePooledObjectEntry) {
     t.Field("Key", &PlayablePooledObjectEntry::Key)
         .Field("Value", &PlayablePooledObjectEntry::Value)
+        .Field("Prefab", &PlayablePooledObjectEntry::Prefab)
         .Field("StartSize", &PlayablePooledObjectEntry::StartSize)
         .Field("MaxSize", &PlayablePooledObjectEntry::MaxSize);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// PlayablePooledObjectDatabase: every playable id with the template its pool copies, the storage
+// PlayablePooledObjectDatabase: every playable id with the template its pool copies (an object of
+// a scene or code as Value, or a prefab file as Prefab, "prefabs/effects/puff.json"), the storage
 // the pool reserves (StartSize: nothing is made in advance) and the most idle objects it keeps
 // (MaxSize). Content validation reports empty and repeated ids, missing templates and bad sizes.
 #include <string>
@@ -20,6 +21,7 @@ public:
     Ref<PlayablePooledObject> Value;
     int StartSize = 0;
     int MaxSize = 10;
+    std::string Prefab;  // used when Value is none: its root carries the playable component
 };
 
 class PlayablePooledObjectDatabase : public Asset, public IContentCheck {
