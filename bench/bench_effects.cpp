@@ -51,7 +51,7 @@ struct EffectsWorld {
                           ->AddComponent<PlayablePooledTextWithImage>();
         Registry::SetField(*label, "_text", Ref<Text>(label->GetGameObject().AddComponent<Text>()));
         Registry::SetField(*label, "_icon", Ref<Image>(label->GetGameObject().AddComponent<Image>()));
-        playables.SetEntries({{"puff", puff, 512, 1024}, {"label", label, 256, 512}});
+        playables.SetEntries({{"puff", puff, 512, 1024, ""}, {"label", label, 256, 512, ""}});
         clips.SetEntries({{"land", &clip, 0.6f, 1, true, HapticsManager::HapticType::SoftImpact}});
         mixer.AddParameter("SFX");
         mixer.AddGroup("SFX", "SFX");

@@ -97,7 +97,7 @@ TEST_F(AudioHapticsTest, ParticlesWithAudioPlayTheirSoundWhereTheyPlay) {
     auto* burst = Template<PlayablePooledParticleWithAudio>("Burst");
     burst->SetParticles(burst->GetGameObject().AddComponent<ParticleSystem>());
     burst->SetAudioId("splash");
-    CreateManager({{"burst", burst, 0, 4}});
+    CreateManager({{"burst", burst, 0, 4, ""}});
     PlayableManager::PlayAtPosition("burst", {3, 1, 0});
     ASSERT_EQ(Played().Sounds().size(), 1u);
     EXPECT_EQ(Played().Sounds()[0].position, Vector3(3, 1, 0));

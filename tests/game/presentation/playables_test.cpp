@@ -15,7 +15,7 @@ namespace {
 using PlayablesTest = test::PresentationTest;
 
 TEST_F(PlayablesTest, CreatesOnFirstPlayAndReusesAfterTheLifetime) {
-    CreateManager({{"puff", ParticlesTemplate("Puff"), 4, 10}});
+    CreateManager({{"puff", ParticlesTemplate("Puff"), 4, 10, ""}});
     PlayableObjectPool* pool = PlayableManager::GetPool("puff");
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->CountAll(), 0u);  // StartSize reserves storage, it makes nothing
@@ -33,7 +33,7 @@ TEST_F(PlayablesTest, CreatesOnFirstPlayAndReusesAfterTheLifetime) {
 }
 
 TEST_F(PlayablesTest, KeepsAtMostMaxSizeIdleObjects) {
-    CreateManager({{"puff", ParticlesTemplate("Puff"), 0, 2}});
+    CreateManager({{"puff", ParticlesTemplate("Puff"), 0, 2, ""}});
     for (int i = 0; i < 3; ++i) PlayableManager::PlayAtPosition("puff", {});
     PlayableObjectPool* pool = PlayableManager::GetPool("puff");
     EXPECT_EQ(pool->CountAll(), 3u);
@@ -43,7 +43,7 @@ TEST_F(PlayablesTest, KeepsAtMostMaxSizeIdleObjects) {
 }
 
 TEST_F(PlayablesTest, UnknownIdsAndMissingPoolsAreLoggedAndSkipped) {
-    CreateManager({{"pickup", Template<PlayablePooledCashPickup>("Pickup"), 0, 4}});
+    CreateManager({{"pickup", Template<PlayablePooledCashPickup>("Pickup"), 0, 4, ""}});
     LogCapture log;
     EXPECT_EQ(PlayableManager::GetPool("nope"), nullptr);
     EXPECT_EQ(PlayableManager::GetPlayable("nope"), nullptr);
@@ -78,7 +78,7 @@ TEST_F(PlayablesTest, CashPickupFloatsItsValueTextAboveThePickup) {
     auto* label = TextTemplate("Label");
     auto* pickup = Template<PlayablePooledCashPickup>("Pickup");
     Registry::SetField(*pickup, "_playableTextId", std::string("label"));
-    CreateManager({{"label", label, 0, 4}, {"pickup", pickup, 0, 4}});
+    CreateManager({{"label", label, 0, 4, ""}, {"pickup", pickup, 0, 4, ""}});
 
     auto* played = static_cast<PlayablePooledCashPickup*>(PlayableManager::GetPlayable("pickup"));
     played->Play({2, 0, 3}, "+10");
@@ -103,7 +103,7 @@ TEST_F(PlayablesTest, CashPickupFloatsItsValueTextAboveThePickup) {
 // A text goes back while its sequence still runs (its lifetime ends first, or its owner returns it):
 // once reused, only the new play may move and fade it.
 TEST_F(PlayablesTest, ReusedTextIsNotMovedOrFadedByItsPreviousPlay) {
-    CreateManager({{"label", TextTemplate("Label", 1), 0, 4}});
+    CreateManager({{"label", TextTemplate("Label", 1), 0, 4, ""}});
     PlayableObjectPool* pool = PlayableManager::GetPool("label");
     auto* text = pool->GetObject<PlayablePooledTextWithImage>();
     text->Play({0, 0, 0}, "+1");
@@ -128,7 +128,7 @@ TEST_F(PlayablesTest, ReusedTextIsNotMovedOrFadedByItsPreviousPlay) {
 TEST_F(PlayablesTest, FadeAwayTextStartsAtFullAlphaWhenReused) {
     auto* fade = Template<PlayableTextFadeAway>("Fade", 1);  // as long as its fade
     Registry::SetField(*fade, "_text", Ref<Text>(fade->GetGameObject().AddComponent<Text>()));
-    CreateManager({{"fade", fade, 0, 4}});
+    CreateManager({{"fade", fade, 0, 4, ""}});
     PlayableObjectPool* pool = PlayableManager::GetPool("fade");
     auto* first = pool->GetObject<PlayableTextFadeAway>();
     first->Play({0, 0, 0}, "Max");
@@ -144,7 +144,7 @@ TEST_F(PlayablesTest, FadeAwayTextStartsAtFullAlphaWhenReused) {
 }
 
 TEST_F(PlayablesTest, AskingForTheWrongKindGivesNone) {
-    CreateManager({{"puff", ParticlesTemplate("Puff"), 0, 4}});
+    CreateManager({{"puff", ParticlesTemplate("Puff"), 0, 4, ""}});
     EXPECT_EQ(PlayableManager::GetPool("puff")->GetObject<PlayableTextFadeAway>(), nullptr);
     StepSeconds(1.1f);  // the object taken all the same goes back by itself
     EXPECT_EQ(PlayableManager::GetPool("puff")->CountInactive(), 1u);
