@@ -106,3 +106,37 @@ TEST_F(AudioHapticsTest, ParticlesWithAudioPlayTheirSoundWhereTheyPlay) {
 
 }  // namespace
 }  // namespace seaside
+
+namespace seaside {
+namespace {
+
+std::vector<std::string> Problems(const IContentCheck& asset) {
+    std::vector<ContentError> sink;
+    ContentCheckReport report(sink, {"assets/x.json", ""});
+    asset.CheckContent(report);
+    std::vector<std::string> messages;
+    for (const ContentError& e : sink) messages.push_back(e.message);
+    return messages;
+}
+
+TEST(PresentationDatabasesTest, ReportEmptyAndRepeatedIdsAndMissingTemplates) {
+    AudioClip clip;
+    AudioClipDatabase clips;
+    clips.SetEntries({{"coin", &clip, 1, 1, false, HapticsManager::HapticType::None},
+                      {"coin", &clip, 1, 1, false, HapticsManager::HapticType::None},
+                      {"", nullptr, 1, 1, false, HapticsManager::HapticType::None}});
+    EXPECT_EQ(Problems(clips), (std::vector<std::string>{"audio id \"coin\" is used twice",
+                                                         "an audio entry has an empty Key",
+                                                         "audio id \"\" has no Clip"}));
+    PlayablePooledObjectDatabase playables;
+    playables.SetEntries({{"puff", nullptr, 0, 4, "prefabs/effects/puff.json"},
+                          {"puff", nullptr, 0, 4, "prefabs/effects/puff.json"},
+                          {"text", nullptr, -1, 4, ""}});
+    EXPECT_EQ(Problems(playables),
+              (std::vector<std::string>{"playable id \"puff\" is used twice",
+                                        "playable id \"text\" has neither a Value nor a Prefab",
+                                        "playable id \"text\": StartSize and MaxSize must be 0 or more"}));
+}
+
+}  // namespace
+}  // namespace seaside
