@@ -21,6 +21,20 @@ struct PlayedEffect {
     std::string text;
 };
 
+// The money pool over an inactive banknote template worth `value`.
+inline MoneyObjectPool* CreateMoneyPool(int value = 10, int maxSize = 1000) {
+    GameObject* poolObject = GameObject::Create("MoneyPool");
+    poolObject->SetActive(false);
+    GameObject* banknote = GameObject::Create("Banknote", &poolObject->GetTransform());
+    banknote->SetActive(false);
+    banknote->AddComponent<MoneyObject>()->SetValue(value);
+    auto* pool = poolObject->AddComponent<MoneyObjectPool>();
+    pool->SetTemplate(banknote->GetComponent<MoneyObject>());
+    pool->SetMaxSize(maxSize);
+    poolObject->SetActive(true);
+    return pool;
+}
+
 class CarryWorldTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -50,18 +64,8 @@ protected:
         CarryPresentation::Hooks().playHaptic = [this](CarryHaptic) { ++haptics; };
     }
 
-    // The money pool over an inactive banknote template worth `value`.
-    MoneyObjectPool* CreateMoneyPool(int value = 10, int maxSize = 1000) {
-        GameObject* poolObject = GameObject::Create("MoneyPool");
-        poolObject->SetActive(false);
-        GameObject* banknote = GameObject::Create("Banknote", &poolObject->GetTransform());
-        banknote->SetActive(false);
-        banknote->AddComponent<MoneyObject>()->SetValue(value);
-        auto* pool = poolObject->AddComponent<MoneyObjectPool>();
-        pool->SetTemplate(banknote->GetComponent<MoneyObject>());
-        pool->SetMaxSize(maxSize);
-        poolObject->SetActive(true);
-        return pool;
+    static MoneyObjectPool* CreateMoneyPool(int value = 10, int maxSize = 1000) {
+        return test::CreateMoneyPool(value, maxSize);
     }
 
     // An object with a stack of kind S, created inactive so the test can configure it.
