@@ -2,7 +2,10 @@
 // arrival, giving everything, randomized layouts, swaying, rows of 0 and the initializer.
 #include <gtest/gtest.h>
 
+#include "engine/content/content_validator.h"
+#include "engine/io/files.h"
 #include "engine/math/random.h"
+#include "support/temp_folder.h"
 #include "game/carry/object_stack_shift_source.h"
 #include "tests/game/carry/carry_test_world.h"
 
@@ -121,6 +124,18 @@ TEST_F(ObjectStackTest, RowsOfZeroAreReportedAndLaidOutAsOne) {
     const Vector3 slot = grid->GetObjectPosition(3);
     EXPECT_TRUE(std::isfinite(slot.x) && std::isfinite(slot.y) && std::isfinite(slot.z));
     EXPECT_NEAR(slot.y, 0.15f + 0.3f * 3, 1e-4f) << "one object per layer";
+}
+
+TEST(ObjectStackContentTest, RowsOfZeroInContentAreAContentError) {
+    test::TempFolder content;
+    Files::WriteText(Files::Combine(content.Path(), "build.json"), R"({"scenes": ["scenes/pile.json"]})");
+    Files::CreateDirectories(Files::Combine(content.Path(), "scenes"));
+    Files::WriteText(Files::Combine(content.Path(), "scenes/pile.json"),
+                     R"({"objects": [{"name": "Pile", "components": [{"type": "MoneyStack", "fields": {"_xRows": 0}}]}]})");
+    const std::vector<ContentError> errors = ValidateContent(content.Path());
+    ASSERT_EQ(errors.size(), 1u) << ContentErrors::Join(errors);
+    EXPECT_EQ(errors[0].file, "scenes/pile.json");
+    EXPECT_EQ(errors[0].pointer, "/objects/0/components/0/fields/_xRows");
 }
 
 TEST_F(ObjectStackTest, ARepeatingRandomizedStackLaysOutTheSameTwiceAndLeavesTheSharedGeneratorAlone) {
