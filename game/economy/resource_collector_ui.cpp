@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 
