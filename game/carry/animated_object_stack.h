@@ -1,0 +1,76 @@
+#pragma once
+// AnimatedObjectStack<T>: a stack whose new objects fly into their slots. An object counts as part
+// of the stack from the moment it is received; OnObjectReceiveComplete waits for its flight. Two
+// objects received in quick succession target slots n and n + 1 although neither has landed.
+#include <string>
+
+#include "game/carry/carry_presentation.h"
+#include "game/carry/object_stack_base.h"
+#include "game/carry/object_travel_animation_settings.h"
+
+namespace seaside {
+
+template <class T>
+class AnimatedObjectStack : public ObjectStackBase<T>, public ITransformHolder, public IDelayedObjectReceiver<T> {
+    SEASIDE_CARRY_TYPE(AnimatedObjectStack, ObjectStackBase<T>)
+
+public:
+    Transform& GetTransform() const override { return Component::GetTransform(); }
+
+    void Awake() override {
+        _playReceiveEffect = CarryPresentation::HasEffect(_receiveEffectPlayableId);
+        _playGiveEffect = CarryPresentation::HasEffect(_giveEffectPlayableId);
+    }
+
+    void ReceiveObject(T* obj) override {
+        if (!obj) return;
+        RaiseObjectReceiveBeginEvent(obj);
+        obj->Reparent(&GetTransform());
+        const int index = this->ObjectCount();
+        const Sequence flight = _receiveAnimationSettings.CreateLocalMoveSequence(
+            obj->GetTransform(), this->GetObjectPosition(index), this->GetObjectRotation(index));
+        obj->BeginAnimation(flight, ArrivalOf(obj));
+        this->_objectList.push_back(obj);
+    }
+
+    ObjectTravelAnimationSettings& ReceiveAnimationSettings() { return _receiveAnimationSettings; }
+
+protected:
+    // The completion that reports obj's arrival, if this stack and obj are still alive.
+    TweenCallback ArrivalOf(T* obj) {
+        return TweenCallback(SubscriptionKey{}, [self = Ref<AnimatedObjectStack>(this), o = Ref<T>(obj)] {
+            AnimatedObjectStack* stack = self.Get();
+            if (T* arrived = o.Get(); stack && arrived) stack->RaiseObjectReceiveCompleteEvent(arrived);
+        });
+    }
+
+    void RaiseGiveObjectEvent(T* obj) override {
+        ObjectStackBase<T>::RaiseGiveObjectEvent(obj);
+        if (_playGiveEffect) CarryPresentation::PlayEffect(_giveEffectPlayableId, obj->GetTransform().Position());
+    }
+    virtual void RaiseObjectReceiveBeginEvent(T* obj) { this->OnObjectReceiveBegin.Raise(obj); }
+    virtual void RaiseObjectReceiveCompleteEvent(T* obj) {
+        if (_playReceiveEffect)
+            CarryPresentation::PlayEffect(_receiveEffectPlayableId, obj->GetTransform().Position());
+        this->OnObjectReceiveComplete.Raise(obj);
+    }
+
+    ObjectTravelAnimationSettings _receiveAnimationSettings;
+    std::string _receiveEffectPlayableId;
+    std::string _giveEffectPlayableId;
+
+private:
+    bool _playReceiveEffect = false;
+    bool _playGiveEffect = false;
+};
+
+SEASIDE_CARRY_DESCRIBER(AnimatedObjectStack)
+template <class T>
+void TypeDescriber<AnimatedObjectStack<T>>::Describe(TypeBuilder<AnimatedObjectStack<T>>& t) {
+    t.template Implements<ITransformHolder>()
+        .Field("_receiveAnimationSettings", &AnimatedObjectStack<T>::_receiveAnimationSettings)
+        .Field("_receiveEffectPlayableId", &AnimatedObjectStack<T>::_receiveEffectPlayableId)
+        .Field("_giveEffectPlayableId", &AnimatedObjectStack<T>::_giveEffectPlayableId);
+}
+
+}  // namespace seaside

@@ -1,0 +1,26 @@
+#include "game/carry/carry_presentation.h"
+
+namespace seaside::CarryPresentation {
+
+CarryPresentationHooks& Hooks() {
+    static CarryPresentationHooks hooks;
+    return hooks;
+}
+
+void ResetHooks() {
+    Hooks() = {};
+}
+
+bool HasEffect(const std::string& id) {
+    return !id.empty() && Hooks().hasEffect && Hooks().hasEffect(id);
+}
+
+void PlayEffect(const std::string& id, const Vector3& at, const std::string& text) {
+    if (Hooks().playEffect) Hooks().playEffect(id, at, text);
+}
+
+void PlayHaptic(CarryHaptic pulse) {
+    if (Hooks().playHaptic) Hooks().playHaptic(pulse);
+}
+
+}  // namespace seaside::CarryPresentation

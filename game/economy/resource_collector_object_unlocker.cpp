@@ -1,0 +1,36 @@
+#include "game/economy/resource_collector_object_unlocker.h"
+
+#include "game/carry/money_ledger.h"
+#include "game/economy/unlockable_manager.h"
+#include "game/framework/velto_logger.h"
+
+namespace seaside {
+
+void ResourceCollectorObjectUnlocker::Load() {
+    _collector = GetComponent<IValueCollector>();
+    if (!_collector) {
+        VeltoLogger::Error("ResourceCollectorObjectUnlocker: no collector on " + GetGameObject().Name(), this);
+        return;
+    }
+    UnlockableManager* manager = UnlockableManager::Instance();
+    if (_collector->IsCollected() && manager && !manager->IsObjectUnlocked(_unlockableId)) UnlockObject();
+    _collector->OnCollectCompleted.Unsubscribe(this, &ResourceCollectorObjectUnlocker::UnlockObject);
+    _collector->OnCollectCompleted.Subscribe(this, &ResourceCollectorObjectUnlocker::UnlockObject);
+}
+
+void ResourceCollectorObjectUnlocker::UnlockObject() {
+    UnlockableManager* manager = UnlockableManager::Instance();
+    if (!manager) {
+        VeltoLogger::Error("ResourceCollectorObjectUnlocker needs an UnlockableManager", this);
+        return;
+    }
+    const bool wasUnlocked = manager->IsObjectUnlocked(_unlockableId);
+    manager->UnlockObject(_unlockableId);
+    if (!wasUnlocked && manager->IsObjectUnlocked(_unlockableId)) MoneyLedger::RecordUnlock(_unlockableId);
+}
+
+SEASIDE_REGISTER(ResourceCollectorObjectUnlocker) {
+    t.Implements<ILoadable>().Field("_unlockableId", &ResourceCollectorObjectUnlocker::_unlockableId);
+}
+
+}  // namespace seaside

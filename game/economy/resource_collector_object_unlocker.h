@@ -1,0 +1,28 @@
+#pragma once
+// ResourceCollectorObjectUnlocker: unlocks an unlockable when the spot beside it is paid. Loaded in
+// load order 2, after the save handler restored the spot, so that a save written between payment
+// and unlock still ends unlocked.
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/carry/i_value_collector.h"
+#include "game/persistence/i_loadable.h"
+
+namespace seaside {
+
+class ResourceCollectorObjectUnlocker : public Component, public ILoadable {
+    SEASIDE_TYPE(ResourceCollectorObjectUnlocker, Component)
+
+public:
+    int LoadOrder() const override { return 2; }
+    void Load() override;
+    void UnlockObject();
+
+    void SetUnlockableId(std::string id) { _unlockableId = std::move(id); }
+
+private:
+    std::string _unlockableId;
+    IValueCollector* _collector = nullptr;  // on the same object, found when loading
+};
+
+}  // namespace seaside
