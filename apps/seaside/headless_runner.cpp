@@ -16,6 +16,7 @@
 #include "engine/io/data_directory_lock.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
+#include "game/carry/money_ledger.h"
 #include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
@@ -80,6 +81,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
 
+    MoneyLedger::Reset();
     for (int i = 0; i < options.frames; ++i) Application::StepFrame(options.frameTime);
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
@@ -93,6 +95,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
+    for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
     out << "Sound and haptics: " << sound;
     int exitCode = ExitOk;
     if (!reachedGameplay) {
