@@ -30,14 +30,16 @@ public:
     void Awake() override {
         Singleton<GlobalObjectPool<T>>::Awake();
         if (GetPool() != this) return;
-        // Objects are made on demand; _startSize only sizes the free list.
+        // Objects are made on demand; _startSize reserves the free list so the first takes and
+        // returns allocate nothing.
         _objectPool = std::make_unique<ObjectPool<Ref<T>>>(
             typename ObjectPool<Ref<T>>::Callbacks{
                 .create = [this] { return Ref<T>(CreateAction()); },
                 .onTake = [this](Ref<T>& obj) { if (T* o = obj.Get()) GetAction(o); },
                 .onRelease = [this](Ref<T>& obj) { if (T* o = obj.Get()) ReleaseAction(o); },
                 .onDestroy = [this](Ref<T>& obj) { if (T* o = obj.Get()) DestroyAction(o); }},
-            ObjectPoolSettings{.initialCapacity = 0,
+            ObjectPoolSettings{.initialCapacity = static_cast<std::size_t>(_startSize),
+                               .reserveOnly = true,
                                .maxIdle = static_cast<std::size_t>(_maxSize > 0 ? _maxSize : 0)});
     }
 
