@@ -1,5 +1,7 @@
 #include "game/characters/character_controller_destination.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
@@ -92,11 +94,16 @@ void CharacterControllerDestination::TurnTowardVelocity(const NavMeshAgent& agen
     transform.SetRotation(RotateTowards(transform.Rotation(), target, step));
 }
 
+namespace {
+// An agent without a stopping distance stops this close to its path's end, and reports what is left.
+constexpr float kAgentArrivalTolerance = 0.01f;
+}  // namespace
+
 // Without a path, being within the stopping distance is enough; with one, the agent must also have
 // come to a standstill.
 bool CharacterControllerDestination::HasArrived(const NavMeshAgent& agent) const {
     if (agent.PathPending()) return false;
-    if (agent.RemainingDistance() > agent.StoppingDistance()) return false;
+    if (agent.RemainingDistance() > std::max(agent.StoppingDistance(), kAgentArrivalTolerance)) return false;
     return !agent.HasPath() || glm::dot(agent.Velocity(), agent.Velocity()) == 0.0f;
 }
 
