@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/seaside/input_script.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
 #include "engine/core/application.h"
@@ -45,6 +46,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
     const std::string contentDirectory =
         options.contentDirectory.empty() ? Content::DefaultDirectory() : options.contentDirectory;
+    InputScript script;
+    if (std::string scriptError; !options.inputScript.empty() && !ReadInputScript(options.inputScript, script, scriptError)) {
+        err << "seaside: " << scriptError << "\n";
+        return ExitUsage;
+    }
+    std::optional<InputScriptPlayer> scriptPlayer;
+    if (!options.inputScript.empty()) scriptPlayer.emplace(std::move(script));
 
     // Everything is checked before anything runs, so broken content never touches saved data.
     const std::vector<ContentError> problems = ValidateContent(contentDirectory);
@@ -79,7 +87,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
 
-    for (int i = 0; i < options.frames; ++i) Application::StepFrame(options.frameTime);
+    for (int i = 0; i < options.frames; ++i) {
+        if (scriptPlayer) scriptPlayer->BeforeFrame();
+        Application::StepFrame(options.frameTime);
+    }
+    if (scriptPlayer) scriptPlayer->Finish();
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
     // The start scene hands over within its first frame; a run that never built another scene (a
@@ -91,6 +103,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
+    if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
     int exitCode = ExitOk;
     if (!reachedGameplay) {
         err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";

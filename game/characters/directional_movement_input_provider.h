@@ -17,6 +17,7 @@ public:
     void Update() override;
 
     void SetInput(JoystickInputSO* input) { _input = Ref<JoystickInputSO>(input); }
+    CharacterControllerDirection* Target() const { return _target.Get(); }
     void SetTarget(CharacterControllerDirection* target) { _target = Ref<CharacterControllerDirection>(target); }
     void SetAccountForCameraRotation(bool account) { _accountForCameraRotation = account; }
     void SetInputThreshold(float threshold) { _inputThreshold = threshold; }
