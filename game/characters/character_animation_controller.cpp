@@ -9,6 +9,7 @@ namespace seaside {
 void CharacterAnimationController::Awake() {
     const GameObject* object = _characterControllerObject.Get();
     _controller = object ? object->GetComponent<ICharacterMovementController>() : nullptr;
+    _controllerComponent = Ref<Component>(dynamic_cast<Component*>(_controller));
     if (!_controller)
         VeltoLogger::Error("CharacterAnimationController of \"" + GetGameObject().Name() +
                                "\" found no movement controller; the speed is not animated",
@@ -19,8 +20,7 @@ void CharacterAnimationController::Start() { _speedParamHash = Animator::StringT
 
 void CharacterAnimationController::Update() {
     Animator* animator = _animator.Get();
-    // The controller is a component of the referenced object: valid while that object lives.
-    if (!animator || !_controller || !_characterControllerObject) return;
+    if (!animator || !_controllerComponent) return;
     animator->SetFloat(_speedParamHash, _controller->CurrentMoveSpeed());
 }
 

@@ -34,7 +34,8 @@ protected:
     Ref<Animator> _animator;
     Ref<GameObject> _characterControllerObject;
     std::string _speedParameterName = "Speed";
-    ICharacterMovementController* _controller = nullptr;  // a component of _characterControllerObject
+    ICharacterMovementController* _controller = nullptr;  // read only while _controllerComponent lives
+    Ref<Component> _controllerComponent;
     int _speedParamHash = 0;
 };
 

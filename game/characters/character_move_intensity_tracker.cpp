@@ -8,6 +8,7 @@ namespace seaside {
 
 void CharacterMoveIntensityTracker::Awake() {
     _movementController = GetGameObject().GetComponent<IMovingObject>();
+    _movementComponent = Ref<Component>(dynamic_cast<Component*>(_movementController));
     if (!_movementController)
         VeltoLogger::Error("CharacterMoveIntensityTracker of \"" + GetGameObject().Name() +
                                "\" found no moving object on its object; it reports 0",
