@@ -10,9 +10,13 @@ class TypeBuilder;
 template <class T>
 struct TypeDescriber {
     static void Describe(TypeBuilder<T>& t);
-    // ComponentStep bits of the steps T (or a base below Component) overrides. A member of the
-    // describer because T befriends it, so overrides may be private.
-    static std::uint32_t OverriddenSteps();
+};
+
+// ComponentStep bits of the steps T (or a base below Component) overrides. T befriends it (through
+// SEASIDE_TYPE), so overrides may be private.
+template <class T>
+struct StepOverrides {
+    static std::uint32_t Of();
 };
 
 namespace detail {
@@ -162,7 +166,7 @@ private:
 };
 
 template <class T>
-std::uint32_t TypeDescriber<T>::OverriddenSteps() {
+std::uint32_t StepOverrides<T>::Of() {
     // &T::Update names the class that declares the step: Component itself when nothing overrides it.
     std::uint32_t steps = kStepNone;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) steps |= kStepFixedUpdate;
@@ -194,7 +198,7 @@ const TypeInfo& BuildType(const char* name) {
             info->recordDeleter = [](void* p) { delete static_cast<T*>(p); };
         }
     }
-    if constexpr (std::is_base_of_v<Component, T>) info->overriddenSteps = TypeDescriber<T>::OverriddenSteps();
+    if constexpr (std::is_base_of_v<Component, T>) info->overriddenSteps = StepOverrides<T>::Of();
     TypeBuilder<T> builder(*info);
     TypeDescriber<T>::Describe(builder);
     return *info;

@@ -11,6 +11,8 @@ namespace seaside {
 class TypeInfo;
 template <class T>
 struct TypeDescriber;
+template <class T>
+struct StepOverrides;
 }  // namespace seaside
 
 #define SEASIDE_TYPE(T, Base)                                                   \
@@ -20,6 +22,7 @@ public:                                                                        \
     const ::seaside::TypeInfo& GetType() const override { return StaticType(); } \
                                                                                \
 private:                                                                       \
+    friend struct ::seaside::StepOverrides<T>;                                 \
     friend struct ::seaside::TypeDescriber<T>;
 
 #define SEASIDE_RECORD(T)                           \
@@ -69,6 +72,7 @@ public:                                                                         
     const ::seaside::TypeInfo& GetType() const override { return StaticType(); }                        \
                                                                                                         \
 private:                                                                                                \
+    friend struct ::seaside::StepOverrides<Self>;                                                       \
     friend struct ::seaside::TypeDescriber<Self>;
 
 #define SEASIDE_GENERIC_RECORD(Self, nameExpression)                                                      \

@@ -19,7 +19,6 @@ class PtCarrier : public Component {
 template <class T>
 struct TypeDescriber<PtCarrier<T>> {
     static void Describe(TypeBuilder<PtCarrier<T>>&) {}
-    static std::uint32_t OverriddenSteps() { return kStepNone; }
 };
 class PtSphereCarrier : public PtCarrier<SphereCollider> {
     SEASIDE_TYPE(PtSphereCarrier, PtCarrier<SphereCollider>)
