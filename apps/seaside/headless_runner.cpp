@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/seaside/input_script.h"
+#include "engine/audio/audio_device.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
 #include "engine/core/application.h"
@@ -97,12 +98,14 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // The start scene hands over within its first frame; a run that never built another scene (a
     // start index outside the build list) did not play the level.
     const bool reachedGameplay = options.frames == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
+    const std::string sound = AudioSummary();  // read before the world is torn down
     // The end of a headless run counts as the app being paused before it ends: pause handlers save.
     Application::Quit();
 
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
+    out << "Sound and haptics: " << sound;
     if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
     int exitCode = ExitOk;
     if (!reachedGameplay) {

@@ -85,7 +85,8 @@ void Runtime::OnAttached(Component& component) {
 }
 
 void Runtime::Awaken(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(), Component::RunsBefore);
+    // The creation sequence makes the order total, so an unstable sort (which allocates nothing) is exact.
+    std::sort(components.begin(), components.end(), Component::RunsBefore);
     BeginDispatch();
     for (Component* c : components) {
         GameObject& object = c->GetGameObject();
@@ -110,9 +111,12 @@ void Runtime::CollectActiveComponents(GameObject& object, std::vector<Component*
 }
 
 void Runtime::ActivateHierarchy(GameObject& root) {
-    std::vector<Component*> components;
+    if (_activationScratch.size() <= _activationDepth) _activationScratch.emplace_back();
+    std::vector<Component*>& components = _activationScratch[_activationDepth++];
+    components.clear();
     CollectActiveComponents(root, components);
     Awaken(components);
+    --_activationDepth;
 }
 
 void Runtime::DisableSubtree(GameObject& object) {

@@ -8,6 +8,7 @@
 //   scene_loading.cpp   scenes, persistence across loads, loads by build index
 #include <memory>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -101,6 +102,10 @@ private:
     StepList _lateUpdates{ComponentStepIndex::LateUpdate};
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _startScratch;
+    // One list per nesting level of activation (OnEnable may activate further objects), kept so that
+    // taking a pooled object from its pool allocates nothing; a deque keeps outer levels in place.
+    std::deque<std::vector<Component*>> _activationScratch;
+    std::size_t _activationDepth = 0;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::uint64_t _sequence = 0;

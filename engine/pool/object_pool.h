@@ -13,10 +13,15 @@
 // more than it is told to: released objects beyond `maxIdle` are handed to `onDestroy` at once,
 // and the destructor destroys only the idle ones (taken objects belong to whoever took them).
 // Take and Release allocate nothing once the free list has grown to its working size.
+//
+// The double-release check costs O(1): objects that can be hashed (pointers, handles, indices) are
+// tracked in a set of the idle ones whose nodes are recycled; other kinds are checked by a scan of
+// the idle list in debug builds only.
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +31,7 @@ namespace seaside {
 
 struct ObjectPoolSettings {
     std::size_t initialCapacity = 0;  // objects made up front (at most maxIdle), idle until taken
+    bool reserveOnly = false;         // initialCapacity only reserves storage: nothing is made up front
     std::size_t maxIdle = 10000;      // released objects beyond this are destroyed
     bool checkDoubleRelease = true;   // releasing an idle object again is logged and ignored
 };
@@ -44,10 +50,20 @@ public:
 
     explicit ObjectPool(Callbacks callbacks, Settings settings = {})
         : _callbacks(std::move(callbacks)), _settings(settings) {
-        _idle.reserve(std::min(_settings.initialCapacity, _settings.maxIdle));
-        for (std::size_t i = 0; i < _settings.initialCapacity && _idle.size() < _settings.maxIdle; ++i) {
-            _idle.push_back(_callbacks.create());
+        const std::size_t reserved = std::min(_settings.initialCapacity, _settings.maxIdle);
+        _idle.reserve(reserved);
+        if constexpr (kHashed) {
+            if (_settings.checkDoubleRelease) {
+                _idleSet.reserve(reserved);
+                _spareNodes.reserve(reserved);
+            }
+        }
+        if (_settings.reserveOnly) return;
+        for (std::size_t i = 0; i < reserved; ++i) {
+            T item = _callbacks.create();
             ++_countAll;
+            MarkIdle(item);
+            _idle.push_back(std::move(item));
         }
     }
 
@@ -70,6 +86,7 @@ public:
         }
         if (_callbacks.onRelease) _callbacks.onRelease(item);
         if (_idle.size() < _settings.maxIdle) {
+            MarkIdle(item);
             _idle.push_back(std::move(item));
             return;
         }
@@ -78,8 +95,10 @@ public:
 
     // Destroys every idle object. Objects that are taken stay counted as active.
     void Clear() {
-        for (T& item : _idle) Discard(item);
-        _idle.clear();
+        std::vector<T> idle;
+        idle.swap(_idle);
+        if constexpr (kHashed) _idleSet.clear();
+        for (T& item : idle) Discard(item);
     }
 
     std::size_t CountAll() const { return _countAll; }  // active + inactive
@@ -94,6 +113,7 @@ private:
         }
         T item = std::move(_idle.back());
         _idle.pop_back();
+        UnmarkIdle(item);
         return item;
     }
 
@@ -102,17 +122,56 @@ private:
         if (_callbacks.onDestroy) _callbacks.onDestroy(item);
     }
 
+    static constexpr bool kHashed = requires(const T& t) { std::hash<T>{}(t); } && std::equality_comparable<T>;
+
     bool IsIdle(const T& item) const {
-        if constexpr (std::equality_comparable<T>) {
+        if constexpr (kHashed) {
+            return _idleSet.count(item) != 0;
+        } else if constexpr (std::equality_comparable<T>) {
+#ifndef NDEBUG
             return std::find(_idle.begin(), _idle.end(), item) != _idle.end();
+#else
+            (void)item;
+            return false;
+#endif
         } else {
+            (void)item;
             return false;
         }
     }
 
+    // The idle set reuses the nodes of objects taken earlier, so steady reuse allocates nothing.
+    void MarkIdle(const T& item) {
+        if constexpr (kHashed) {
+            if (!_settings.checkDoubleRelease) return;
+            if (_spareNodes.empty()) {
+                _idleSet.insert(item);
+                return;
+            }
+            auto node = std::move(_spareNodes.back());
+            _spareNodes.pop_back();
+            node.value() = item;
+            _idleSet.insert(std::move(node));
+        }
+    }
+
+    void UnmarkIdle(const T& item) {
+        if constexpr (kHashed) {
+            if (!_settings.checkDoubleRelease) return;
+            if (auto node = _idleSet.extract(item)) _spareNodes.push_back(std::move(node));
+        }
+    }
+
+    struct NoSet {
+        struct node_type {};
+    };
+    using IdleSet = std::conditional_t<kHashed, std::unordered_set<T>, NoSet>;
+
     Callbacks _callbacks;
     Settings _settings;
     std::vector<T> _idle;
+    IdleSet _idleSet;  // the idle objects again, for the double-release check
+    std::vector<typename IdleSet::node_type> _spareNodes;
     std::size_t _countAll = 0;
 };
 

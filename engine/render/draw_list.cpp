@@ -3,6 +3,10 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/ui_particle_emitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +46,9 @@ DrawList& DrawList::Current() {
 
 void DrawList::Clear() {
     _shapes.clear();
+    _effects.clear();
+    _lines.clear();
+    _linePoints.clear();
     _rects.clear();
     _texts.clear();
 }
@@ -52,7 +59,43 @@ void DrawList::Extract() {
     const Camera* camera = Camera::Main();
     _screenSize = camera ? camera->ViewportSize() : Camera::DefaultViewportSize();
     ExtractShapes();
+    ExtractEffects();
+    ExtractLines();
     ExtractUi();
+}
+
+void DrawList::ExtractEffects() {
+    ParticleSystem::Prune();  // finished systems leave the list: only playing ones cost a frame
+    for (const ParticleSystem* p : ParticleSystem::Playing()) {
+        const Transform& t = p->GetTransform();
+        DrawEffect effect;
+        effect.position = t.Position();
+        effect.rotation = t.Rotation();
+        effect.elapsed = p->Elapsed();
+        effect.duration = p->Duration();
+        effect.loop = p->Loop();
+        effect.color = p->StartColor();
+        _effects.push_back(effect);
+    }
+}
+
+void DrawList::ExtractLines() {
+    for (const LineRenderer* line : LineRenderer::Drawn()) {
+        if (!line->IsActiveAndEnabled() || line->PositionCount() < 2) continue;
+        const auto first = static_cast<std::uint32_t>(_linePoints.size());
+        for (int i = 0; i < line->PositionCount(); ++i) _linePoints.push_back(line->WorldPosition(i));
+        _lines.push_back({first, static_cast<std::uint32_t>(line->PositionCount()), line->Width(),
+                          line->GetColor(), false});
+    }
+    for (TrailRenderer* trail : TrailRenderer::Drawn()) {
+        if (!trail->IsActiveAndEnabled()) continue;
+        trail->Sample();
+        if (trail->Points().size() < 2) continue;
+        const auto first = static_cast<std::uint32_t>(_linePoints.size());
+        for (const TrailRenderer::Point& p : trail->Points()) _linePoints.push_back(p.position);
+        _lines.push_back({first, static_cast<std::uint32_t>(trail->Points().size()), trail->Width(),
+                          trail->GetColor(), true});
+    }
 }
 
 void DrawList::ExtractShapes() {
@@ -78,6 +121,19 @@ void DrawList::ExtractUi() {
                     {here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
             if (const Text* text = object.GetComponent<Text>(); text && text->Enabled())
                 list._texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
+            if (const UIParticleEmitter* emitter = object.GetComponent<UIParticleEmitter>();
+                emitter && emitter->Enabled() && emitter->IsPlaying()) {
+                DrawEffect effect;
+                effect.position = Vector3((here.min + here.max) * 0.5f, 0.0f);
+                effect.min = here.min;
+                effect.max = here.max;
+                effect.elapsed = emitter->Elapsed();
+                effect.duration = emitter->Duration();
+                effect.loop = emitter->Loop();
+                effect.ui = true;
+                effect.color = emitter->StartColor();
+                list._effects.push_back(effect);
+            }
             for (const Transform* child : object.GetTransform().Children())
                 Visit(child->GetGameObject(), here);
         }

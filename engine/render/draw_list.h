@@ -1,8 +1,9 @@
 #pragma once
 // DrawList: what a viewer draws for one frame, filled in the render-extraction phase and read by
 // whoever drives the game afterwards. Flat records only: world shapes (pose, scale, shape, colour,
-// material), then UI rectangles and texts in screen pixels (origin bottom-left), canvas by canvas
-// in hierarchy order. Pointers (materials, texts) stay valid until the next frame's extraction.
+// material), playing particle effects, lines and trails (their points in one shared array), then UI
+// rectangles, texts and playing UI particle emitters in screen pixels (origin bottom-left), canvas
+// by canvas in hierarchy order. Pointers (materials, texts) stay valid until the next frame's extraction.
 // Nothing in engine/ or game/ draws; storage is reused, so a steady frame allocates nothing.
 #include <cstdint>
 #include <string>
@@ -20,6 +21,29 @@ struct DrawShape {
     Vector3 scale{1, 1, 1};  // world size: the shape's size times the object's world scale
     Color color;
     const Material* material = nullptr;
+};
+
+// A playing particle effect: where it plays and how far it is (world or, for UI emitters, a screen
+// rectangle in min/max with position at its centre).
+struct DrawEffect {
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    float elapsed = 0;   // seconds since it was played
+    float duration = 0;  // seconds of one cycle
+    bool loop = false;
+    bool ui = false;
+    Color color;
+};
+
+// A polyline in world space: LinePoints()[first … first + count). Trails run oldest point first.
+struct DrawLine {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    float width = 0;
+    Color color;
+    bool trail = false;
 };
 
 struct DrawRect {
@@ -43,6 +67,9 @@ public:
     static DrawList& Current();
 
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    const std::vector<DrawEffect>& Effects() const { return _effects; }
+    const std::vector<DrawLine>& Lines() const { return _lines; }
+    const std::vector<Vector3>& LinePoints() const { return _linePoints; }
     const std::vector<DrawRect>& Rects() const { return _rects; }
     const std::vector<DrawText>& Texts() const { return _texts; }
     const Vector2& ScreenSize() const { return _screenSize; }
@@ -54,9 +81,14 @@ public:
 
 private:
     void ExtractShapes();
+    void ExtractEffects();
+    void ExtractLines();
     void ExtractUi();
 
     std::vector<DrawShape> _shapes;
+    std::vector<DrawEffect> _effects;
+    std::vector<DrawLine> _lines;
+    std::vector<Vector3> _linePoints;
     std::vector<DrawRect> _rects;
     std::vector<DrawText> _texts;
     Vector2 _screenSize{1080, 1920};

@@ -128,5 +128,50 @@ TEST_F(ObjectPoolTest, ClearDestroysIdleObjectsAndKeepsCountingTakenOnes) {
     EXPECT_EQ(pool.CountAll(), 1u);
 }
 
+TEST_F(ObjectPoolTest, ReserveOnlyMakesNothingUpFront) {
+    ObjectPool<int> pool(TracingCallbacks(), {.initialCapacity = 8, .reserveOnly = true});
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(pool.CountAll(), 0u);
+    const int first = pool.Take();
+    pool.Release(first);
+    EXPECT_EQ(pool.Take(), first);
+    EXPECT_EQ(created, 1);
+}
+
+// The idle set must follow every way an object enters or leaves the idle list.
+TEST_F(ObjectPoolTest, DetectsADoubleReleaseAfterReuseAndAfterClear) {
+    LogCapture log;
+    ObjectPool<int> pool(TracingCallbacks(), {.initialCapacity = 2, .maxIdle = 2});
+    const int a = pool.Take(), b = pool.Take(), c = pool.Take();
+    pool.Release(a);
+    pool.Release(b);
+    pool.Release(c);  // over the limit: destroyed, not idle
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    pool.Release(a);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+
+    const int again = pool.Take();  // taken again: releasing it once is fine
+    pool.Release(again);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    pool.Clear();
+    pool.Release(a);  // idle no longer after the clear
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(pool.CountInactive(), 1u);
+}
+
+struct Unhashable {
+    int id = 0;
+    bool operator==(const Unhashable&) const = default;
+};
+
+TEST_F(ObjectPoolTest, ObjectsWithoutAHashStillPool) {
+    int made = 0;
+    ObjectPool<Unhashable> pool({.create = [&] { return Unhashable{++made}; }});
+    const Unhashable first = pool.Take();
+    pool.Release(first);
+    EXPECT_EQ(pool.Take().id, first.id);
+    EXPECT_EQ(made, 1);
+}
+
 }  // namespace
 }  // namespace seaside

@@ -1,0 +1,44 @@
+#include "engine/audio/audio_device.h"
+
+#include "engine/core/application.h"
+#include "engine/time/time.h"
+
+namespace seaside {
+
+bool HapticsDevice::IsSupported() {
+    ++_supportQueries;
+    return _supported;
+}
+
+void HapticsDevice::Play(HapticPattern pattern) {
+    AudioDevice::Current().Log().Add(HapticRecord{Time::TimeSinceStart(), pattern, _enabled});
+}
+
+void HapticsDevice::Reset() {
+    *this = HapticsDevice();
+}
+
+AudioDevice& AudioDevice::Current() {
+    static AudioDevice* device = [] {
+        auto* d = new AudioDevice();  // lives as long as the frame hook that resets it
+        Application::AddPhaseHook(FramePhase::Reset, [] { AudioDevice::Current().Reset(); });
+        return d;
+    }();
+    return *device;
+}
+
+void AudioDevice::Start(const SoundRecord& sound) {
+    _log.Add(sound);
+    if (_output) _output->Start(sound);
+}
+
+void AudioDevice::Reset() {
+    _log.Clear();
+    _haptics.Reset();
+}
+
+std::string AudioSummary() {
+    return AudioDevice::Current().Log().Summary();
+}
+
+}  // namespace seaside

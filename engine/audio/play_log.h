@@ -1,0 +1,52 @@
+#pragma once
+// PlayLog: every sound started and every haptic pattern requested, in the order they happened, with
+// the game time. Tests read it; the headless report prints Summary(). Records are appended into
+// reserved storage, so logging allocates nothing until the reservation is outgrown.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/haptic_pattern.h"
+#include "engine/math/math.h"
+
+namespace seaside {
+
+class AudioClip;
+
+struct SoundRecord {
+    double time = 0;                   // game seconds
+    const AudioClip* clip = nullptr;   // assets live as long as the app
+    float volume = 0;                  // the source's volume times the one-shot's scale, 0 … 1
+    float pitch = 1;
+    Vector3 position{0, 0, 0};         // where it plays (the source's world position)
+    bool spatial = false;              // positioned in the world, or flat
+    bool oneShot = false;              // overlaps what the source plays
+    float groupDecibels = 0;           // the mixer group's attenuation when it started
+    float Audible() const;             // volume after the mixer: 0 when the group is at -80 dB
+};
+
+struct HapticRecord {
+    double time = 0;
+    HapticPattern pattern = HapticPattern::Selection;
+    bool felt = false;  // the device had haptics switched on
+};
+
+class PlayLog {
+public:
+    PlayLog();
+    void Add(const SoundRecord& sound) { _sounds.push_back(sound); }
+    void Add(const HapticRecord& haptic) { _haptics.push_back(haptic); }
+    const std::vector<SoundRecord>& Sounds() const { return _sounds; }
+    const std::vector<HapticRecord>& Haptics() const { return _haptics; }
+    void Clear();
+
+    // "sounds: 12 (3 silent); haptics: 4 (1 not felt)", then one line per clip in the order first
+    // heard: "  <clip>: <count>".
+    std::string Summary() const;
+
+private:
+    std::vector<SoundRecord> _sounds;
+    std::vector<HapticRecord> _haptics;
+};
+
+}  // namespace seaside

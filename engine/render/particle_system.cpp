@@ -1,0 +1,79 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/render/draw_list.h"
+#include "engine/time/time.h"
+
+namespace seaside {
+namespace {
+
+std::vector<ParticleSystem*>& PlayingSystems() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+}  // namespace
+
+void EffectPlayback::Play() {
+    _startTime = Time::TimeSinceStart();
+    _playing = true;
+    ++_playCount;
+}
+
+bool EffectPlayback::IsPlaying(float duration, bool loop) const {
+    return _playing && (loop || Elapsed() < duration);
+}
+
+float EffectPlayback::Elapsed() const {
+    return _playCount == 0 ? 0.0f : static_cast<float>(Time::TimeSinceStart() - _startTime);
+}
+
+void ParticleSystem::Play() {
+    if (!IsActiveAndEnabled()) return;  // as on the platform: an inactive system does not play
+    DrawList::Current();                // a playing system needs the render phase that lists it
+    _playback.Play();
+    auto& list = PlayingSystems();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void ParticleSystem::Stop() {
+    _playback.Stop();
+    std::erase(PlayingSystems(), this);
+}
+
+bool ParticleSystem::IsPlaying() const {
+    return _playback.IsPlaying(_duration, _loop);
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Playing() {
+    return PlayingSystems();
+}
+
+void ParticleSystem::Prune() {
+    std::erase_if(PlayingSystems(), [](const ParticleSystem* s) { return !s->IsPlaying(); });
+}
+
+void ParticleSystem::OnEnable() {
+    if (_playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop();
+}
+
+ParticleSystem::~ParticleSystem() {
+    std::erase(PlayingSystems(), this);
+}
+
+SEASIDE_REGISTER(ParticleSystem) {
+    t.Field("_duration", &ParticleSystem::_duration)
+        .Field("_loop", &ParticleSystem::_loop)
+        .Field("_playOnAwake", &ParticleSystem::_playOnAwake)
+        .Field("_startColor", &ParticleSystem::_startColor)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop);
+}
+
+}  // namespace seaside

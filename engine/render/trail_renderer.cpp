@@ -1,0 +1,58 @@
+#include "engine/render/trail_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/core/transform.h"
+#include "engine/render/draw_list.h"
+#include "engine/time/time.h"
+
+namespace seaside {
+namespace {
+
+std::vector<TrailRenderer*>& DrawnTrails() {
+    static std::vector<TrailRenderer*> trails;
+    return trails;
+}
+
+}  // namespace
+
+void TrailRenderer::Sample() {
+    const double now = Time::TimeSinceStart();
+    std::erase_if(_points, [&](const Point& p) { return now - p.time > _time; });
+    const Vector3 here = GetTransform().Position();
+    if (!_points.empty() && Math::Distance(here, _points.back().position) < _minVertexDistance) return;
+    if (_points.size() >= _maxPoints && !_points.empty()) _points.erase(_points.begin());
+    if (_maxPoints > 0) _points.push_back({here, now});
+}
+
+const std::vector<TrailRenderer*>& TrailRenderer::Drawn() {
+    return DrawnTrails();
+}
+
+void TrailRenderer::OnEnable() {
+    DrawList::Current();
+    _points.reserve(_maxPoints);  // once: sampling never allocates afterwards
+    auto& list = DrawnTrails();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void TrailRenderer::OnDisable() {
+    Clear();
+    std::erase(DrawnTrails(), this);
+}
+
+TrailRenderer::~TrailRenderer() {
+    std::erase(DrawnTrails(), this);
+}
+
+SEASIDE_REGISTER(TrailRenderer) {
+    t.Field("_time", &TrailRenderer::_time)
+        .Field("_width", &TrailRenderer::_width)
+        .Field("_minVertexDistance", &TrailRenderer::_minVertexDistance)
+        .Field("_maxPoints", &TrailRenderer::_maxPoints)
+        .Field("_color", &TrailRenderer::_color)
+        .Method("Clear", &TrailRenderer::Clear);
+}
+
+}  // namespace seaside

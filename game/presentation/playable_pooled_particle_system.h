@@ -1,0 +1,36 @@
+#pragma once
+// PlayablePooledParticleSystem: a pooled burst of particles; Play() plays them.
+// PlayablePooledParticleWithAudio: the same, then the sound of _playableAudioId at its own position
+// (an empty id plays no sound).
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/render/particle_system.h"
+#include "game/presentation/playable_pooled_object.h"
+
+namespace seaside {
+
+class PlayablePooledParticleSystem : public PlayablePooledObject {
+    SEASIDE_TYPE(PlayablePooledParticleSystem, PlayablePooledObject)
+
+public:
+    void Play() override;
+    ParticleSystem* Particles() const { return particles.Get(); }
+    void SetParticles(ParticleSystem* system) { particles = system; }
+
+protected:
+    Ref<ParticleSystem> particles;
+};
+
+class PlayablePooledParticleWithAudio : public PlayablePooledParticleSystem {
+    SEASIDE_TYPE(PlayablePooledParticleWithAudio, PlayablePooledParticleSystem)
+
+public:
+    void Play() override;
+    void SetAudioId(std::string id) { _playableAudioId = std::move(id); }
+
+private:
+    std::string _playableAudioId;
+};
+
+}  // namespace seaside
