@@ -38,7 +38,9 @@ std::string UsageText() {
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
-           "                     else $XDG_DATA_HOME/seaside or ~/.local/share/seaside)\n";
+           "                     else $XDG_DATA_HOME/seaside or ~/.local/share/seaside)\n"
+           "  --input-script F   steer the player with the timed joystick pushes in file F\n"
+           "                     (see docs/characters.md) and print the path it walked\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -112,6 +114,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             o.dataDirectory = v;
+        } else if (name == "--input-script") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = "--input-script needs a file";
+                return result;
+            }
+            o.inputScript = v;
         } else {
             result.error = "unknown option '" + arguments[i] + "'";
             return result;

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string contentDirectory;      // empty: the repository's content/
     std::string dataDirectory;         // empty: the platform default (or SEASIDE_DATA_DIR)
+    std::string inputScript;           // empty: nobody touches the joystick
 };
 
 struct ParseResult {

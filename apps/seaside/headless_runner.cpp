@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/seaside/input_script.h"
 #include "engine/audio/audio_device.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
@@ -47,6 +48,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
     const std::string contentDirectory =
         options.contentDirectory.empty() ? Content::DefaultDirectory() : options.contentDirectory;
+    InputScript script;
+    if (std::string scriptError; !options.inputScript.empty() && !ReadInputScript(options.inputScript, script, scriptError)) {
+        err << "seaside: " << scriptError << "\n";
+        return ExitUsage;
+    }
+    std::optional<InputScriptPlayer> scriptPlayer;
+    if (!options.inputScript.empty()) scriptPlayer.emplace(std::move(script));
 
     // Everything is checked before anything runs, so broken content never touches saved data.
     const std::vector<ContentError> problems = ValidateContent(contentDirectory);
@@ -82,7 +90,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     MoneyLedger::Reset();
-    for (int i = 0; i < options.frames; ++i) Application::StepFrame(options.frameTime);
+    for (int i = 0; i < options.frames; ++i) {
+        if (scriptPlayer) scriptPlayer->BeforeFrame();
+        Application::StepFrame(options.frameTime);
+    }
+    if (scriptPlayer) scriptPlayer->Finish();
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
     // The start scene hands over within its first frame; a run that never built another scene (a
@@ -97,6 +109,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
     for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
     out << "Sound and haptics: " << sound;
+    if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
     int exitCode = ExitOk;
     if (!reachedGameplay) {
         err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";

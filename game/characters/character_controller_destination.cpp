@@ -1,0 +1,131 @@
+#include "game/characters/character_controller_destination.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
+#include "game/characters/rotation_step.h"
+
+namespace seaside {
+
+void CharacterControllerDestination::OnEnable() {
+    _baseMoveSpeed.SubscribeValueChanged(
+        FloatReference::Handler(this, static_cast<void (CharacterControllerDestination::*)(float)>(
+                                          &CharacterControllerDestination::UpdateAgentSpeed)));
+    UpdateAgentSpeed();
+}
+
+void CharacterControllerDestination::OnDisable() {
+    _baseMoveSpeed.UnsubscribeValueChanged(SubscriptionKey::Member(
+        this, static_cast<void (CharacterControllerDestination::*)(float)>(&CharacterControllerDestination::UpdateAgentSpeed)));
+}
+
+void CharacterControllerDestination::Start() {
+    ApplyAgentRotationMode();
+    UpdateAgentSpeed();
+}
+
+void CharacterControllerDestination::Update() {
+    const NavMeshAgent* agent = _agent.Get();
+    if (!agent) return;
+    if (UpdateRotation()) TurnTowardVelocity(*agent);
+    if (!_reachedDestination && HasArrived(*agent)) ReportArrival();
+}
+
+void CharacterControllerDestination::SetDestination(const Vector3& destination, Callback onReach) {
+    _oneTimeDestinationReachedCallback = std::move(onReach);
+    _reachedDestination = false;
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetDestination(destination);
+}
+
+void CharacterControllerDestination::UpdateAgentSpeed() {
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetSpeed(_moveIntensity * BaseMoveSpeed());
+}
+
+void CharacterControllerDestination::UpdateAgentSpeed(float /*ignoredNewBaseSpeed*/) { UpdateAgentSpeed(); }
+
+float CharacterControllerDestination::CurrentMoveSpeed() const {
+    const NavMeshAgent* agent = _agent.Get();
+    return agent ? glm::length(agent->Velocity()) : 0.0f;
+}
+
+void CharacterControllerDestination::SetMoveIntensity(float intensity) {
+    _moveIntensity = intensity;
+    UpdateAgentSpeed();
+}
+
+void CharacterControllerDestination::SetBaseMoveSpeed(float speed) {
+    _baseMoveSpeed.SetValue(speed);
+    UpdateAgentSpeed();
+}
+
+float CharacterControllerDestination::RemainingDistance() const {
+    const NavMeshAgent* agent = _agent.Get();
+    return agent ? agent->RemainingDistance() : 0.0f;
+}
+
+float CharacterControllerDestination::StoppingDistance() const {
+    const NavMeshAgent* agent = _agent.Get();
+    return agent ? agent->StoppingDistance() : 0.0f;
+}
+
+void CharacterControllerDestination::SetStoppingDistance(float distance) {
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetStoppingDistance(distance);
+}
+
+void CharacterControllerDestination::SetRotationUpdateHandler(RotationUpdater updater) {
+    if (updater == _rotationUpdater) return;
+    _rotationUpdater = updater;
+    ApplyAgentRotationMode();
+}
+
+void CharacterControllerDestination::ApplyAgentRotationMode() {
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetUpdateRotation(_rotationUpdater == RotationUpdater::NavigationAgent);
+}
+
+void CharacterControllerDestination::TurnTowardVelocity(const NavMeshAgent& agent) {
+    const Vector3& velocity = agent.Velocity();
+    if (glm::dot(velocity, velocity) <= 0.001f) return;
+    float step = _rotationSpeed * Time::DeltaTime();
+    if (_moveSpeedAffectsRotationSpeed) step *= CurrentMoveSpeed();
+    Transform& transform = GetTransform();
+    const Quaternion target = Quat::LookRotation({velocity.x, 0.0f, velocity.z}, Vec3::Up);
+    transform.SetRotation(RotateTowards(transform.Rotation(), target, step));
+}
+
+namespace {
+// An agent without a stopping distance stops this close to its path's end, and reports what is left.
+constexpr float kAgentArrivalTolerance = 0.01f;
+}  // namespace
+
+// Without a path, being within the stopping distance is enough; with one, the agent must also have
+// come to a standstill.
+bool CharacterControllerDestination::HasArrived(const NavMeshAgent& agent) const {
+    if (agent.PathPending()) return false;
+    if (agent.RemainingDistance() > std::max(agent.StoppingDistance(), kAgentArrivalTolerance)) return false;
+    return !agent.HasPath() || glm::dot(agent.Velocity(), agent.Velocity()) == 0.0f;
+}
+
+void CharacterControllerDestination::ReportArrival() {
+    _reachedDestination = true;
+    DestinationReached.Raise();
+    // Read after the handlers ran: one of them may have set a new destination and callback.
+    if (_oneTimeDestinationReachedCallback) {
+        const Callback callback = _oneTimeDestinationReachedCallback;
+        callback();
+    }
+}
+
+SEASIDE_REGISTER(CharacterControllerDestination) {
+    t.Implements<ICharacterMovementController>()
+        .Implements<IMovingObject>()
+        .Field("_agent", &CharacterControllerDestination::_agent)
+        .Field("_rotationUpdater", &CharacterControllerDestination::_rotationUpdater)
+        .Field("_moveSpeedAffectsRotationSpeed", &CharacterControllerDestination::_moveSpeedAffectsRotationSpeed)
+        .Field("_rotationSpeed", &CharacterControllerDestination::_rotationSpeed)
+        .Field("_baseMoveSpeed", &CharacterControllerDestination::_baseMoveSpeed)
+        .Field("_moveIntensity", &CharacterControllerDestination::_moveIntensity);
+}
+
+}  // namespace seaside

@@ -1,0 +1,66 @@
+#pragma once
+// The real level, loaded from content/, driven as a player would: touches on the screen hold the
+// joystick. Shared by the characters' scenario tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/ui/joystick.h"
+#include "game/characters/character_controller_destination.h"
+#include "game/characters/character_controller_direction.h"
+#include "game/persistence/save_test_world.h"
+
+namespace seaside::test {
+
+class CharacterLevelTest : public SaveWorldTest {
+protected:
+    void SetUp() override {
+        SaveWorldTest::SetUp();
+        std::vector<ContentError> errors;
+        ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
+        ASSERT_TRUE(SceneManager::LoadScene(0));
+        Step(3);
+        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
+        player = At<CharacterControllerDirection>("Player");
+        walker = At<CharacterControllerDestination>("Walker");
+        joystick = At<Joystick>("HUD/Joystick");
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(walker, nullptr);
+        ASSERT_NE(joystick, nullptr);
+        screenCentre = Camera::Main()->ViewportSize() * 0.5f;
+    }
+    void TearDown() override {
+        SaveWorldTest::TearDown();
+        Content::Close();
+    }
+    template <class T>
+    static T* At(const std::string& path) {
+        GameObject* object = SceneManager::ActiveScene()->Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // A finger comes down at the screen's centre (taking the stick) and moves to push it by `push`
+    // (a stick direction, 1 = full deflection); one frame each.
+    void HoldStick(const Vector2& push) {
+        Input::State().TouchDown(kFinger, screenCentre);
+        Step();
+        Input::State().TouchMove(kFinger, screenCentre + push * joystick->Radius());
+        Step();
+    }
+    void MoveStick(const Vector2& push) { Input::State().TouchMove(kFinger, screenCentre + push * joystick->Radius()); }
+    void ReleaseStick() { Input::State().TouchUp(kFinger, screenCentre); }
+
+    Vector3 PlayerFeet() const { return player->GetTransform().Position() - Vector3{0, 1, 0}; }
+
+    static constexpr int kFinger = 7;
+    CharacterControllerDirection* player = nullptr;
+    CharacterControllerDestination* walker = nullptr;
+    Joystick* joystick = nullptr;
+    Vector2 screenCentre{0, 0};
+};
+
+}  // namespace seaside::test
