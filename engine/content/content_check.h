@@ -12,6 +12,8 @@
 
 namespace seaside {
 
+class GameObject;
+
 class ContentCheckReport {
 public:
     ContentCheckReport(std::vector<ContentError>& sink, ContentLocation where)
@@ -27,11 +29,17 @@ public:
     std::optional<std::size_t> BuildSceneCount() const { return _buildSceneCount; }
     void SetBuildSceneCount(std::optional<std::size_t> count) { _buildSceneCount = count; }
 
+    // The root objects of the scene file being checked, for checks that need their whole scene;
+    // none for prefabs, assets and checks outside a validation.
+    const std::vector<GameObject*>* SceneRoots() const { return _sceneRoots; }
+    void SetSceneRoots(const std::vector<GameObject*>* roots) { _sceneRoots = roots; }
+
 private:
     std::vector<ContentError>& _sink;
     ContentLocation _where;
     int _count = 0;
     std::optional<std::size_t> _buildSceneCount;
+    const std::vector<GameObject*>* _sceneRoots = nullptr;
 };
 
 class IContentCheck {

@@ -32,6 +32,7 @@ std::vector<std::string> JsonFilesUnder(const std::string& directory, const std:
 struct CheckScope {
     std::vector<ContentError>& errors;
     std::optional<std::size_t> buildSceneCount;
+    const std::vector<GameObject*>* sceneRoots = nullptr;  // while a scene file is checked
 };
 
 void Check(const Object& object, const ContentLocation& where, const CheckScope& scope) {
@@ -39,6 +40,7 @@ void Check(const Object& object, const ContentLocation& where, const CheckScope&
     if (!check) return;
     ContentCheckReport report(scope.errors, where);
     report.SetBuildSceneCount(scope.buildSceneCount);
+    report.SetSceneRoots(scope.sceneRoots);
     check->CheckContent(report);
 }
 
@@ -74,7 +76,9 @@ std::vector<ContentError> ValidateContent(const std::string& directory) {
     for (const std::string& path : JsonFilesUnder(directory, "scenes")) {
         std::vector<GameObject*> roots;
         build.loader->BuildScene(path, scratch, errors, &roots, /*keepOnError=*/true);
-        for (GameObject* root : roots) CheckHierarchy(*root, *build.loader, path, scope);
+        CheckScope sceneScope = scope;
+        sceneScope.sceneRoots = &roots;
+        for (GameObject* root : roots) CheckHierarchy(*root, *build.loader, path, sceneScope);
         if (InBuildList(buildList, path)) {
             build.scenes[path].assign(roots.begin(), roots.end());
         } else {

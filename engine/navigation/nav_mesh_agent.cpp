@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/navigation/nav_mesh_walkable.h"
 #include "engine/navigation/navigation_world.h"
 
 namespace seaside {
@@ -68,8 +69,27 @@ NavMeshAgent::~NavMeshAgent() {
     if (_registered) NavigationWorld::Get().Unregister(*this);
 }
 
+namespace {
+bool HasWalkable(const GameObject& object) {
+    if (object.GetComponent<NavMeshWalkable>()) return true;
+    for (const Transform* child : object.GetTransform().Children())
+        if (HasWalkable(child->GetGameObject())) return true;
+    return false;
+}
+}  // namespace
+
+void NavMeshAgent::CheckContent(ContentCheckReport& report) const {
+    const std::vector<GameObject*>* roots = report.SceneRoots();
+    if (!roots) return;  // a prefab: the scene it is placed in is not known here
+    for (const GameObject* root : *roots)
+        if (HasWalkable(*root)) return;
+    report.Error("a navigation agent needs something walkable in its scene, and no object of this scene has a "
+                 "NavMeshWalkable");
+}
+
 SEASIDE_REGISTER(NavMeshAgent) {
-    t.Field("_speed", &NavMeshAgent::_speed, {0, 1000})
+    t.Implements<IContentCheck>()
+        .Field("_speed", &NavMeshAgent::_speed, {0, 1000})
         .Field("_acceleration", &NavMeshAgent::_acceleration, {0, 10000})
         .Field("_angularSpeed", &NavMeshAgent::_angularSpeed, {0, 100000})
         .Field("_stoppingDistance", &NavMeshAgent::_stoppingDistance, {0, 1000})

@@ -10,16 +10,20 @@
 // frames: PathPending is true until the crowd has a path. A destination that cannot be reached
 // leads to the nearest point that can. An agent within its stopping distance of the end of its path
 // stops: it has no path any more and its velocity reads exactly zero.
+#include "engine/content/content_check.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/navigation/crowd_agent_handle.h"
 
 namespace seaside {
 
-class NavMeshAgent : public Component {
+class NavMeshAgent : public Component, public IContentCheck {
     SEASIDE_TYPE(NavMeshAgent, Component)
 
 public:
+    // An agent placed in a scene needs something walkable in that scene.
+    void CheckContent(ContentCheckReport& report) const override;
+
     // Asks for a path to destination; false when the agent is not enabled (logged).
     bool SetDestination(const Vector3& destination);
     const Vector3& Destination() const { return _destination; }

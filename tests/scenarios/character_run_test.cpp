@@ -141,5 +141,39 @@ TEST_F(CharacterRunTest, BrokenCharacterContentIsNamedByFileAndPointerAndNothing
     EXPECT_FALSE(fs::exists(fs::path(data) / "SaveData"));
 }
 
+// Removes every walkable surface below object and records where the agents are.
+void StripWalkables(Json& object, const std::string& pointer, std::vector<std::string>& agents) {
+    if (object.contains("components")) {
+        Json& components = object["components"];
+        for (std::size_t c = components.size(); c-- > 0;)
+            if (components[c]["type"] == "NavMeshWalkable") components.erase(c);
+        for (std::size_t c = 0; c < components.size(); ++c)
+            if (components[c]["type"] == "NavMeshAgent") agents.push_back(pointer + "/components/" + std::to_string(c));
+    }
+    if (object.contains("children"))
+        for (std::size_t i = 0; i < object["children"].size(); ++i)
+            StripWalkables(object["children"][i], pointer + "/children/" + std::to_string(i), agents);
+}
+
+TEST_F(CharacterRunTest, AgentsInASceneWithNothingWalkableAreAContentError) {
+    const fs::path content = fs::path(temp.Path()) / "content";
+    fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
+    const std::string scenePath = (content / "scenes/gameplay.json").string();
+    Json scene = Json::parse(test::ReadBytes(scenePath));
+    std::vector<std::string> agents;
+    for (std::size_t i = 0; i < scene["objects"].size(); ++i)
+        StripWalkables(scene["objects"][i], "/objects/" + std::to_string(i), agents);
+    ASSERT_FALSE(agents.empty()) << "the level has a walker";
+    test::WriteBytes(scenePath, scene.dump(2));
+
+    const test::RunResult run = test::RunSeaside({"--content", content.string(), "--data-dir", data});
+    EXPECT_EQ(run.exitCode, app::ExitContent);
+    for (const std::string& agent : agents)
+        EXPECT_NE(run.err.find("scenes/gameplay.json:" + agent + ": a navigation agent needs something walkable"),
+                  std::string::npos)
+            << run.err;
+    EXPECT_FALSE(fs::exists(fs::path(data) / "SaveData"));
+}
+
 }  // namespace
 }  // namespace seaside
