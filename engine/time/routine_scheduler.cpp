@@ -164,6 +164,7 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
 bool RoutineScheduler::Ready(const Entry& e, std::uint64_t frame) const {
     if (e.waitFrame >= frame) return false;  // never in the frame in which the wait began
     switch (e.wait.kind) {
+        case WaitKind::None:  // waiting on no wait object resumes at the next frame, never hangs
         case WaitKind::NextFrame: return true;
         case WaitKind::Seconds: return Time::TimeSinceStart() + 1e-9 >= e.wakeAt;
         case WaitKind::SecondsRealtime: return Time::UnscaledTime() + 1e-9 >= e.wakeAt;

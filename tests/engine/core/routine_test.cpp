@@ -70,6 +70,7 @@ TEST_P(RoutineWaitTest, ResumesAfterTheExpectedNumberOfFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Waits, RoutineWaitTest,
     ::testing::Values(WaitCase{"NextFrame", {WaitKind::NextFrame, 0, {}}, 1, 1},
+                      WaitCase{"NoWaitObjectIsTheNextFrame", {WaitKind::None, 0, {}}, 1, 1},
                       WaitCase{"EndOfFrame", {WaitKind::EndOfFrame, 0, {}}, 1, 1},
                       WaitCase{"FixedStep", {WaitKind::FixedStep, 0, {}}, 1, 2},  // first step after 0.02 s
                       WaitCase{"Seconds", {WaitKind::Seconds, 0.5, {}}, 1, 30},
