@@ -1,5 +1,6 @@
-// The money loop's first half on the real level, played through the joystick: the player walks onto
-// the cash desk's pile, the pile's banknotes fly to the player and the balance grows by their sum.
+// The money loop on the real level, played through the joystick: the player walks onto the cash
+// desk's pile, the pile's banknotes fly to the player and the balance grows by their sum; standing on
+// an unlock spot pays the balance back out until the spot unlocks its object.
 #include <gtest/gtest.h>
 
 #include "game/carry/money_ledger.h"
@@ -10,7 +11,19 @@
 namespace seaside {
 namespace {
 
-using MoneyPickupTest = test::CharacterLevelTest;
+class MoneyPickupTest : public test::CharacterLevelTest {
+protected:
+    // Pushes the stick toward a point of the ground long enough to walk there, then lets go.
+    void WalkTo(const Vector3& target) {
+        const Vector3 offset = target - PlayerFeet();
+        const Vector2 flat{offset.x, offset.z};
+        HoldStick(glm::normalize(flat));
+        StepSeconds(glm::length(flat) / 5.0f);  // the player's base speed
+        ReleaseStick();
+        Step();
+    }
+    static GameObject* Object(const std::string& path) { return SceneManager::ActiveScene()->Find(path); }
+};
 
 TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalanceChange) {
     auto* money = Content::Load<Resource>("assets/economy/money.json");
@@ -27,13 +40,8 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     money->AmountChanged.Subscribe(SubscriptionKey::Of(&changes), [&](int) { ++changes; });
     MoneyLedger::Reset();
 
-    // From (0, -8) to the pile at (-6, -2): diagonally up and left on the stick, then let go.
     const Vector3 target = pile->GetTransform().Position();
-    const Vector3 offset = target - PlayerFeet();
-    const Vector2 push = glm::normalize(Vector2{offset.x, offset.z});
-    HoldStick(push);
-    StepSeconds(glm::length(Vector2{offset.x, offset.z}) / 5.0f);
-    ReleaseStick();
+    WalkTo(target);
     StepSeconds(3.0f);
 
     EXPECT_NEAR(PlayerFeet().x, target.x, 0.3f);
@@ -42,6 +50,31 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     EXPECT_EQ(money->Amount(), before + pileValue);
     EXPECT_EQ(changes, 1) << "one balance change for the whole pile";
     EXPECT_EQ(MoneyLedger::Collected(), pileValue);
+}
+
+TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShelfSpot) {
+    auto* money = Content::Load<Resource>("assets/economy/money.json");
+    GameObject* spot = Object("Level/CookingPlaceSpot");
+    GameObject* cookingPlace = Object("Level/CookingPlace");
+    GameObject* shelfSpot = Object("Level/ShelfFriedFishSpot");
+    ASSERT_TRUE(money && spot && cookingPlace && shelfSpot);
+    EXPECT_TRUE(spot->ActiveSelf());
+    EXPECT_FALSE(cookingPlace->ActiveSelf()) << "locked until paid";
+    EXPECT_FALSE(shelfSpot->ActiveSelf()) << "waits for the cooking place";
+    MoneyLedger::Reset();
+
+    WalkTo(Object("Level/CashDeskPile")->GetTransform().Position());
+    StepSeconds(3.0f);
+    const int balance = money->Amount();
+    ASSERT_GE(balance, 100) << "the pile pays for the spot";
+    WalkTo(spot->GetTransform().Position());
+    StepSeconds(8.0f);
+
+    EXPECT_TRUE(cookingPlace->ActiveSelf());
+    EXPECT_TRUE(shelfSpot->ActiveSelf());
+    EXPECT_EQ(money->Amount(), balance - 100);
+    EXPECT_EQ(MoneyLedger::Spent(), 100);
+    EXPECT_EQ(MoneyLedger::Unlocks(), std::vector<std::string>{"cooking_place"});
 }
 
 }  // namespace
