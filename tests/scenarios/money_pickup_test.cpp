@@ -6,7 +6,10 @@
 #include "game/carry/money_ledger.h"
 #include "game/carry/money_stacks.h"
 #include "game/characters/character_level_world.h"
+#include "game/economy/money_source.h"
 #include "game/economy/resource.h"
+#include "game/economy/unlockable_object.h"
+#include "game/persistence/save_manager.h"
 
 namespace seaside {
 namespace {
@@ -23,6 +26,16 @@ protected:
         Step();
     }
     static GameObject* Object(const std::string& path) { return SceneManager::ActiveScene()->Find(path); }
+    // As the game's own reload does it: saved, the persistent parent gone, the start scene anew.
+    void Restart() {
+        SaveManager::ForceSave();
+        DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));
+        ASSERT_TRUE(SceneManager::LoadScene(0));
+        Step(3);
+        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
+        player = At<CharacterControllerDirection>("Player");
+        joystick = At<Joystick>("HUD/Joystick");
+    }
 };
 
 TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalanceChange) {
@@ -75,6 +88,44 @@ TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShel
     EXPECT_EQ(money->Amount(), balance - 100);
     EXPECT_EQ(MoneyLedger::Spent(), 100);
     EXPECT_EQ(MoneyLedger::Unlocks(), std::vector<std::string>{"cooking_place"});
+}
+
+TEST_F(MoneyPickupTest, ASpotPaidAcrossTwoVisitsKeepsThePaidPartOverARestartAndUnlocksOnce) {
+    auto* money = Content::Load<Resource>("assets/economy/money.json");
+    auto paid = [] { return At<MoneyCollector>("Level/CookingPlaceSpot/Spot")->CurrentValue(); };
+    int unlocks = 0;
+    auto countUnlocks = [&] {
+        At<UnlockableObject>("Level/CookingPlace")
+            ->OnUnlocked_Runtime.AddListener(SubscriptionKey::Of(&unlocks), [&] { ++unlocks; });
+    };
+    countUnlocks();
+
+    WalkTo(Object("Level/CashDeskPile")->GetTransform().Position());
+    StepSeconds(3.0f);
+    const int balance = money->Amount();
+    WalkTo(Object("Level/CookingPlaceSpot")->GetTransform().Position());
+    StepSeconds(0.6f);  // inside since a little before the centre: just past the spot's one-second delay
+    WalkTo(Object("Level/CookingPlaceSpot")->GetTransform().Position() + Vector3{0, 0, 4});  // off, half-way
+    StepSeconds(1.0f);
+    const int paidBefore = paid();
+    ASSERT_GT(paidBefore, 0);
+    ASSERT_LT(paidBefore, 100);
+    EXPECT_EQ(money->Amount(), balance - paidBefore);
+
+    Restart();
+    countUnlocks();
+    EXPECT_EQ(paid(), paidBefore) << "the paid part is kept";
+    EXPECT_EQ(money->Amount(), balance - paidBefore);
+    EXPECT_FALSE(Object("Level/CookingPlace")->ActiveSelf());
+
+    WalkTo(Object("Level/CookingPlaceSpot")->GetTransform().Position());
+    StepSeconds(8.0f);
+    EXPECT_TRUE(Object("Level/CookingPlace")->ActiveSelf());
+    EXPECT_EQ(money->Amount(), balance - 100);
+    EXPECT_EQ(unlocks, 1);
+    Restart();
+    EXPECT_TRUE(Object("Level/CookingPlace")->ActiveSelf()) << "unlocked for good";
+    EXPECT_EQ(money->Amount(), balance - 100) << "nothing paid again";
 }
 
 }  // namespace
