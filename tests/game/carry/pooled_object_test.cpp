@@ -2,6 +2,9 @@
 // and the returned-while-travelling faults.
 #include <gtest/gtest.h>
 
+#include "engine/core/registry.h"
+#include "engine/render/trail_renderer.h"
+
 #include "engine/tween/tweens.h"
 #include "tests/game/carry/carry_test_world.h"
 
@@ -50,17 +53,21 @@ TEST_F(PooledObjectTest, CancellingCompletesOnlyWhenAskedAndTheTrailFollowsTheTr
     for (const bool complete : {true, false}) {
         SCOPED_TRACE(complete ? "complete" : "stop");
         MoneyObject* note = Note(1);
+        auto* trail = note->GetGameObject().AddComponent<TrailRenderer>();
+        ASSERT_TRUE(Registry::SetField(*note, "trail", Ref<TrailRenderer>(trail)));
         EXPECT_FALSE(note->TrailEnabled());
         int completions = 0;
         note->BeginAnimation(Tweens::LocalMove(note->GetTransform(), {0, 0, 5}, 1.0f),
                              TweenCallback(SubscriptionKey{}, [&] { ++completions; }));
         EXPECT_TRUE(note->TrailEnabled());
+        EXPECT_TRUE(trail->Enabled()) << "the renderer follows the travel";
         Step(3);
         EXPECT_TRUE(note->IsAnimating());
         note->CancelAnimation(complete);
         EXPECT_EQ(completions, complete ? 1 : 0);
         EXPECT_FALSE(note->IsAnimating());
         EXPECT_FALSE(note->TrailEnabled());
+        EXPECT_FALSE(trail->Enabled());
         Step(80);
         EXPECT_EQ(completions, complete ? 1 : 0);
     }
