@@ -4,9 +4,11 @@
 // objects received in quick succession target slots n and n + 1 although neither has landed.
 #include <string>
 
+#include "engine/core/ref.h"
 #include "game/carry/carry_presentation.h"
 #include "game/carry/object_stack_base.h"
 #include "game/carry/object_travel_animation_settings.h"
+#include "game/presentation/shared_animation_base.h"
 
 namespace seaside {
 
@@ -20,6 +22,27 @@ public:
     void Awake() override {
         _playReceiveEffect = CarryPresentation::HasEffect(_receiveEffectPlayableId);
         _playGiveEffect = CarryPresentation::HasEffect(_giveEffectPlayableId);
+    }
+    // The optional shared pulses: the stack's own transform pulses on each give and each arrival.
+    void OnEnable() override {
+        if (SharedAnimationBase* give = _givePulseAnimation.Get()) {
+            give->RegisterAnimatedObject(GetTransform());
+            this->OnGiveObject.Subscribe(this, &AnimatedObjectStack::PlayGivePulseAnimation);
+        }
+        if (SharedAnimationBase* receive = _receivePulseAnimation.Get()) {
+            receive->RegisterAnimatedObject(GetTransform());
+            this->OnObjectReceiveComplete.Subscribe(this, &AnimatedObjectStack::PlayReceivePulseAnimation);
+        }
+    }
+    void OnDisable() override {
+        if (SharedAnimationBase* give = _givePulseAnimation.Get()) {
+            give->UnregisterAnimatedObject(GetTransform());
+            this->OnGiveObject.Unsubscribe(this, &AnimatedObjectStack::PlayGivePulseAnimation);
+        }
+        if (SharedAnimationBase* receive = _receivePulseAnimation.Get()) {
+            receive->UnregisterAnimatedObject(GetTransform());
+            this->OnObjectReceiveComplete.Unsubscribe(this, &AnimatedObjectStack::PlayReceivePulseAnimation);
+        }
     }
 
     void ReceiveObject(T* obj) override {
@@ -58,8 +81,17 @@ protected:
     ObjectTravelAnimationSettings _receiveAnimationSettings;
     std::string _receiveEffectPlayableId;
     std::string _giveEffectPlayableId;
+    Ref<SharedAnimationBase> _receivePulseAnimation;
+    Ref<SharedAnimationBase> _givePulseAnimation;
 
 private:
+    void PlayGivePulseAnimation(T*) {
+        if (SharedAnimationBase* give = _givePulseAnimation.Get()) give->Animate(GetTransform());
+    }
+    void PlayReceivePulseAnimation(T*) {
+        if (SharedAnimationBase* receive = _receivePulseAnimation.Get()) receive->Animate(GetTransform());
+    }
+
     bool _playReceiveEffect = false;
     bool _playGiveEffect = false;
 };
@@ -70,7 +102,9 @@ void TypeDescriber<AnimatedObjectStack<T>>::Describe(TypeBuilder<AnimatedObjectS
     t.template Implements<ITransformHolder>()
         .Field("_receiveAnimationSettings", &AnimatedObjectStack<T>::_receiveAnimationSettings)
         .Field("_receiveEffectPlayableId", &AnimatedObjectStack<T>::_receiveEffectPlayableId)
-        .Field("_giveEffectPlayableId", &AnimatedObjectStack<T>::_giveEffectPlayableId);
+        .Field("_giveEffectPlayableId", &AnimatedObjectStack<T>::_giveEffectPlayableId)
+        .Field("_receivePulseAnimation", &AnimatedObjectStack<T>::_receivePulseAnimation)
+        .Field("_givePulseAnimation", &AnimatedObjectStack<T>::_givePulseAnimation);
 }
 
 }  // namespace seaside

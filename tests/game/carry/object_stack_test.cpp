@@ -1,12 +1,15 @@
 // Stacks: slot geometry, receiving in quick succession, gap closing with one completion per
-// arrival, giving everything, randomized layouts, swaying, rows of 0 and the initializer.
+// arrival, giving everything, randomized layouts, swaying, rows of 0, the initializer and the shared
+// pulses.
 #include <gtest/gtest.h>
 
 #include "engine/content/content_validator.h"
+#include "engine/core/registry.h"
 #include "engine/io/files.h"
 #include "engine/math/random.h"
 #include "support/temp_folder.h"
 #include "game/carry/object_stack_shift_source.h"
+#include "game/presentation/shared_punchscale_animation.h"
 #include "tests/game/carry/carry_test_world.h"
 
 namespace seaside {
@@ -196,6 +199,31 @@ TEST_F(ObjectStackTest, TheInitializerFillsAnEmptyPileOnce) {
     Step();
     EXPECT_EQ(pile->ObjectCount(), 4);
     ExpectNear(pile->ObjectAt(3)->GetTransform().LocalPosition(), pile->GetObjectPosition(3));
+}
+
+TEST_F(ObjectStackTest, SharedPulsesPlayOnTheStackOnEachArrivalAndEachGive) {
+    SharedPunchscaleAnimation receivePulse;
+    SharedPunchscaleAnimation givePulse;
+    receivePulse.SetPunch({1, 1, 1}, 0.5f);
+    givePulse.SetPunch({1, 1, 1}, 0.5f);
+    MoneyStack* grid = CreateStack<MoneyStack>("Grid", {2, 0, 0});
+    ASSERT_TRUE(Registry::SetField(*grid, "_receivePulseAnimation", Ref<SharedAnimationBase>(&receivePulse)));
+    ASSERT_TRUE(Registry::SetField(*grid, "_givePulseAnimation", Ref<SharedAnimationBase>(&givePulse)));
+    grid->GetGameObject().SetActive(true);
+    EXPECT_TRUE(receivePulse.IsRegistered(grid->GetTransform()));
+    EXPECT_TRUE(givePulse.IsRegistered(grid->GetTransform()));
+
+    grid->ReceiveObject(Note(1));
+    Step(3);
+    EXPECT_EQ(grid->GetTransform().LocalScale(), Vector3(1.0f)) << "no pulse before the arrival";
+    StepSeconds(1.0f);  // landed; the receive pulse ran its course
+    grid->GetObject();
+    Step(6);
+    EXPECT_NE(grid->GetTransform().LocalScale(), Vector3(1.0f)) << "the give pulse plays";
+
+    grid->GetGameObject().SetActive(false);
+    EXPECT_FALSE(receivePulse.IsRegistered(grid->GetTransform()));
+    EXPECT_FALSE(givePulse.IsRegistered(grid->GetTransform()));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/presentation/carry_effects_binder.h"
+#include "game/carry/carry_effects_binder.h"
 
 #include "engine/core/registry.h"
 #include "game/carry/carry_presentation.h"
