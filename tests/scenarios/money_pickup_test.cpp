@@ -3,6 +3,7 @@
 // an unlock spot pays the balance back out until the spot unlocks its object.
 #include <gtest/gtest.h>
 
+#include "game/carry/carry_presentation.h"
 #include "game/carry/money_ledger.h"
 #include "game/carry/money_stacks.h"
 #include "game/characters/character_level_world.h"
@@ -52,6 +53,14 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     int changes = 0;
     money->AmountChanged.Subscribe(SubscriptionKey::Of(&changes), [&](int) { ++changes; });
     MoneyLedger::Reset();
+    // Records the effects asked for, still playing them in the level.
+    std::vector<std::string> texts;
+    auto play = CarryPresentation::Hooks().playEffect;
+    ASSERT_TRUE(play) << "the level binds the carried objects' effects";
+    CarryPresentation::Hooks().playEffect = [&, play](const std::string& id, const Vector3& at, const std::string& text) {
+        if (!text.empty()) texts.push_back(id + " " + text);
+        play(id, at, text);
+    };
 
     const Vector3 target = pile->GetTransform().Position();
     WalkTo(target);
@@ -62,6 +71,7 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     EXPECT_EQ(stack->ObjectCount(), 0) << "the pile was handed over";
     EXPECT_EQ(money->Amount(), before + pileValue);
     EXPECT_EQ(changes, 1) << "one balance change for the whole pile";
+    EXPECT_EQ(texts, std::vector<std::string>{"cash_pickup +" + std::to_string(pileValue)}) << "one \"+\" text";
     EXPECT_EQ(MoneyLedger::Collected(), pileValue);
 }
 
