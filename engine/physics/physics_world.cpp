@@ -366,4 +366,11 @@ void PhysicsWorld::Overlap(const WorldShape& shape, std::uint32_t mask, QueryTri
         [](const Collider* a, const Collider* b) { return a->CreationSequence() < b->CreationSequence(); });
 }
 
+bool PhysicsWorld::InHierarchy(const Collider& collider, const GameObject* root) {
+    if (!root) return false;
+    for (const Transform* t = &collider.GetTransform(); t; t = t->Parent())
+        if (&t->GetGameObject() == root) return true;
+    return false;
+}
+
 }  // namespace seaside

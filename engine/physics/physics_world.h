@@ -20,6 +20,7 @@
 namespace seaside {
 
 class Collider;
+class GameObject;
 class Component;
 
 enum class QueryTriggers { Ignore, Collide };
@@ -71,9 +72,10 @@ public:
     void Overlap(const WorldShape& shape, std::uint32_t mask, QueryTriggers triggers,
                  std::vector<Collider*>& out, const Collider* skip = nullptr);
     // Visits the cached shape of every solid collider whose bounds touch box and whose layer collides
-    // with layer, except those on skipObject (a character body and its own object's colliders).
+    // with layer, except those on skipHierarchy or below it (a character body, its own object's
+    // colliders and those of what it carries).
     template <class F>
-    void ForEachSolidNear(const Aabb& box, int layer, const void* skipObject, F&& visit);
+    void ForEachSolidNear(const Aabb& box, int layer, const GameObject* skipHierarchy, F&& visit);
 
     // Numbers of the last step, for tests and benchmarks.
     std::size_t PairCount() const { return _pairs.size(); }
@@ -83,6 +85,8 @@ public:
 
 private:
     PhysicsWorld();
+    // Whether the collider sits on root or below it (a body never collides with what it carries).
+    static bool InHierarchy(const Collider& collider, const GameObject* root);
 
     struct Slot {
         Collider* collider = nullptr;
@@ -139,7 +143,7 @@ private:
 };
 
 template <class F>
-void PhysicsWorld::ForEachSolidNear(const Aabb& box, int layer, const void* skipObject, F&& visit) {
+void PhysicsWorld::ForEachSolidNear(const Aabb& box, int layer, const GameObject* skipHierarchy, F&& visit) {
     EnsureSynced();
     const std::uint32_t query = ++_query;
     const std::uint32_t mask = CollisionMask(layer);
@@ -147,8 +151,8 @@ void PhysicsWorld::ForEachSolidNear(const Aabb& box, int layer, const void* skip
         if (_stamp[id] == query) return;
         _stamp[id] = query;
         const Slot& s = _slots[id];
-        if (!s.collider || s.trigger || s.object == skipObject || !(mask & (1u << s.layer))) return;
-        if (!s.shape.bounds.Overlaps(box)) return;
+        if (!s.collider || s.trigger || !(mask & (1u << s.layer))) return;
+        if (!s.shape.bounds.Overlaps(box) || InHierarchy(*s.collider, skipHierarchy)) return;
         visit(s.shape);
     });
 }

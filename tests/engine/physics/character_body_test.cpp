@@ -35,6 +35,17 @@ TEST_F(CharacterBodyTest, StandsOnAFlatFloorGroundedEveryFrameWithoutJitter) {
     EXPECT_FALSE(body->IsGrounded());
 }
 
+TEST_F(CharacterBodyTest, WhatTheBodyCarriesNeverPushesIt) {
+    CharacterBody* body = Body(0, 0);
+    GameObject* carried = GameObject::Create("Carried", &body->GetTransform());
+    carried->GetTransform().SetLocalPosition({0, 0, 0.6f});  // a solid sphere overlapping the capsule
+    carried->AddComponent<SphereCollider>()->SetRadius(0.4f);
+    for (int frame = 0; frame < 30; ++frame) body->Move(Vector3(0.05f, -0.2f, 0));
+    EXPECT_NEAR(Position(body).x, 1.5f, 1e-3f) << "walked at its own pace";
+    EXPECT_NEAR(Position(body).z, 0.0f, 1e-4f) << "not pushed off its line";
+    EXPECT_TRUE(body->IsGrounded());
+}
+
 TEST_F(CharacterBodyTest, SlidesAlongAWallAndStopsAtIt) {
     Box("Wall", {0, 1, 3}, {20, 2, 1}, false, false);  // its near face at z = 2.5
     CharacterBody* body = Body(0, 0);
