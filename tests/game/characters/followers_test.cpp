@@ -84,7 +84,7 @@ TEST_F(FollowersTest, DirectionFollowerMovesSlowerTowardATargetHighAbove) {
     follower->SetController(walker);
     follower->SetSpeedByRemainingDistance(AnimationCurve::Constant(0, 100, 1));
     follower->SetFollowTransform(target);
-    target->SetPosition({0, 1 + 8, 6});  // offset (0, 8, 6): horizontal part 0.6
+    target->SetPosition({0, 1 + 8, 6});  // offset (0, 8, 6): 0.6 of it horizontal
     Step();  // the first follow step runs at the first frame, before anything moved
     EXPECT_NEAR(walker->MoveDirection().z, 0.6f, 1e-3f);
     EXPECT_NEAR(walker->CurrentMoveSpeed(), 5.0f, 1e-4f);
