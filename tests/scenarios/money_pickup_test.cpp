@@ -31,9 +31,7 @@ protected:
     void Restart() {
         SaveManager::ForceSave();
         DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));
-        ASSERT_TRUE(SceneManager::LoadScene(0));
-        Step(3);
-        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
+        EnterGameplay();
         player = At<CharacterControllerDirection>("Player");
         joystick = At<Joystick>("HUD/Joystick");
     }

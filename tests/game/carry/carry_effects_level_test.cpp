@@ -3,29 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_device.h"
-#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "game/carry/carry_presentation.h"
-#include "game/persistence/save_test_world.h"
+#include "game/level_test_world.h"
 
 namespace seaside {
 namespace {
 
-class CarryEffectsLevelTest : public test::SaveWorldTest {
-protected:
-    void SetUp() override {
-        SaveWorldTest::SetUp();
-        std::vector<ContentError> errors;
-        ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
-        ASSERT_TRUE(SceneManager::LoadScene(0));
-        Step(3);
-        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
-    }
-    void TearDown() override {
-        SaveWorldTest::TearDown();
-        Content::Close();
-    }
-};
+using CarryEffectsLevelTest = test::RealLevelTest;
 
 TEST_F(CarryEffectsLevelTest, RequestsReachTheLevelsEffectsAndHaptics) {
     EXPECT_TRUE(CarryPresentation::HasEffect("cash_pickup"));

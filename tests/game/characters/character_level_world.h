@@ -12,19 +12,15 @@
 #include "engine/ui/joystick.h"
 #include "game/characters/character_controller_destination.h"
 #include "game/characters/character_controller_direction.h"
-#include "game/persistence/save_test_world.h"
+#include "game/level_test_world.h"
 
 namespace seaside::test {
 
-class CharacterLevelTest : public SaveWorldTest {
+class CharacterLevelTest : public RealLevelTest {
 protected:
     void SetUp() override {
-        SaveWorldTest::SetUp();
-        std::vector<ContentError> errors;
-        ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
-        ASSERT_TRUE(SceneManager::LoadScene(0));
-        Step(3);
-        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
+        RealLevelTest::SetUp();
+        if (HasFatalFailure()) return;
         player = At<CharacterControllerDirection>("Player");
         walker = At<CharacterControllerDestination>("Walker");
         joystick = At<Joystick>("HUD/Joystick");
@@ -32,15 +28,6 @@ protected:
         ASSERT_NE(walker, nullptr);
         ASSERT_NE(joystick, nullptr);
         screenCentre = Camera::Main()->ViewportSize() * 0.5f;
-    }
-    void TearDown() override {
-        SaveWorldTest::TearDown();
-        Content::Close();
-    }
-    template <class T>
-    static T* At(const std::string& path) {
-        GameObject* object = SceneManager::ActiveScene()->Find(path);
-        return object ? object->GetComponent<T>() : nullptr;
     }
 
     // A finger comes down at the screen's centre (taking the stick) and moves to push it by `push`

@@ -8,32 +8,19 @@
 #include "engine/physics/character_body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/draw_list.h"
-#include "game/persistence/save_test_world.h"
+#include "game/level_test_world.h"
 #include "game/presentation/progress_trigger.h"
 #include "game/presentation/trigger_counter.h"
 
 namespace seaside {
 namespace {
 
-class LevelWorldTest : public test::SaveWorldTest {
+class LevelWorldTest : public test::RealLevelTest {
 protected:
     void SetUp() override {
         SaveWorldTest::SetUp();
-        DrawList::Current();
-        std::vector<ContentError> errors;
-        ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors)) << ContentErrors::Join(errors);
-        ASSERT_TRUE(SceneManager::LoadScene(0));
-        Step(3);
-        ASSERT_EQ(SceneManager::ActiveScene()->Name(), "gameplay");
-    }
-    void TearDown() override {
-        SaveWorldTest::TearDown();
-        Content::Close();
-    }
-    template <class T>
-    static T* At(const std::string& path) {
-        GameObject* object = SceneManager::ActiveScene()->Find(path);
-        return object ? object->GetComponent<T>() : nullptr;
+        DrawList::Current();  // the draw list fills from the level's first frame
+        StartLevel();
     }
 };
 
