@@ -22,12 +22,14 @@ void BoatStatInitializer::SetStats(BoatStat) {
     if (!stat) return;
     if (CharacterControllerDirection* controller = _controller.Get()) controller->SetBaseMoveSpeed(stat->Speed());
     if (FishStack_Multi* stack = _stack.Get()) stack->SetCapacity(stat->Capacity());
+    if (BoatVision* vision = _vision.Get()) vision->SetRadius(stat->VisionRange());
 }
 
 SEASIDE_REGISTER(BoatStatInitializer) {
     t.Field("_stat", &BoatStatInitializer::_stat)
         .Field("_controller", &BoatStatInitializer::_controller)
-        .Field("_stack", &BoatStatInitializer::_stack);
+        .Field("_stack", &BoatStatInitializer::_stack)
+        .Field("_vision", &BoatStatInitializer::_vision);
 }
 
 }  // namespace seaside

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/characters/character_controller_direction.h"
 #include "game/economy/boat_stat_upgrade_system.h"
+#include "game/fishing/boat_vision.h"
 #include "game/fishing/fish_stacks.h"
 
 namespace seaside {
@@ -21,16 +22,19 @@ public:
     // Applies the asset's current value; the argument is ignored (it is the value-changed handler).
     void SetStats(BoatStat stat);
 
-    void Configure(BoatStatAsset* stat, CharacterControllerDirection* controller, FishStack_Multi* stack) {
+    void Configure(BoatStatAsset* stat, CharacterControllerDirection* controller, FishStack_Multi* stack,
+                   BoatVision* vision = nullptr) {
         _stat.Reset(stat);
         _controller.Reset(controller);
         _stack.Reset(stack);
+        _vision.Reset(vision);
     }
 
 private:
     Ref<BoatStatAsset> _stat;
     Ref<CharacterControllerDirection> _controller;
     Ref<FishStack_Multi> _stack;
+    Ref<BoatVision> _vision;
     Ref<BoatStatAsset> _subscribedStat;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
 #include "engine/time/time.h"
+#include "game/fishing/fish.h"
 #include "game/framework/list_extensions.h"
 #include "game/framework/velto_logger.h"
 
@@ -46,6 +47,7 @@ void PassiveIncome::CatchFish() {
     FishObject* fish = pool->GetObject();
     if (!fish) return;
     fish->SetType(kind);
+    if (Fish* swimmer = fish->GetComponent<Fish>()) swimmer->SetIsCaught(true);
     if (auto* animator = fish->GetComponentInChildren<Animator>()) animator->SetBool("onCaught", true);
     if (const Transform* spawn = _fishSpawnPoint.Get()) fish->GetTransform().SetPosition(spawn->Position());
     _stack->ReceiveObject(fish);

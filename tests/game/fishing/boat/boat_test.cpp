@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/fishing/boat/boat_player_visualizer.h"
+#include "game/fishing/boat/boat_stack_limiter.h"
 #include "game/fishing/boat/boat_stack_dropper.h"
 #include "game/fishing/boat/boat_stat_initializer.h"
 #include "game/fishing/boat/boat_upgrade_listener.h"
@@ -40,19 +41,48 @@ protected:
     BoatStatAsset stat;
 };
 
-TEST_F(BoatTest, TheStatSetsSpeedAndCapacityAtTheFirstFrameAndOnEveryUpgrade) {
+TEST_F(BoatTest, TheStatSetsSpeedCapacityAndVisionAtTheFirstFrameAndOnEveryUpgrade) {
     auto* initializer = Dormant<BoatStatInitializer>("Boat");
     auto* controller = initializer->GetGameObject().AddComponent<CharacterControllerDirection>();
     auto* stack = initializer->GetGameObject().AddComponent<FishStack_Multi>();
-    initializer->Configure(&stat, controller, stack);
+    auto* vision = initializer->GetGameObject().AddComponent<BoatVision>();
+    Transform& circle = GameObject::Create("Circle", &initializer->GetTransform())->GetTransform();
+    vision->SetVisionObject(&circle);
+    initializer->Configure(&stat, controller, stack, vision);
     initializer->GetGameObject().SetActive(true);
     Step();
     EXPECT_EQ(controller->BaseMoveSpeed(), 5.0f);
     EXPECT_EQ(stack->Capacity(), 10);
+    EXPECT_EQ(vision->Radius(), 6.0f);
 
     stat.SetValue(Stat(2, 6.5f, 8, 20));
     EXPECT_EQ(controller->BaseMoveSpeed(), 6.5f);
     EXPECT_EQ(stack->Capacity(), 20);
+    EXPECT_EQ(vision->Radius(), 8.0f);
+    EXPECT_EQ(circle.LocalScale(), Vector3(8, 8, 8));
+}
+
+TEST_F(BoatTest, AFullBoatStopsTheGunUntilThereIsRoomAgain) {
+    GunStatAsset gunStat;
+    SetGunStat(gunStat, 1, 3, 4);
+    Boat boat = MakeBoat(gunStat);
+    boat.stack->SetCapacity(10);
+    auto* limiter = boat.gun->GetGameObject().AddComponent<BoatStackLimiter>();
+    limiter->Configure(boat.stack, boat.gun);
+    auto kind = MakeKind("Mackerel", false);
+    Fish_ObjectPool* pool = MakeFishPool();
+    std::vector<FishObject*> catchAboard;
+    for (int i = 0; i < 10; ++i) {
+        catchAboard.push_back(pool->GetObject());
+        catchAboard.back()->SetType(kind.get());
+    }
+    boat.stack->InitializeWithObjects(catchAboard);
+    Step(2);
+    EXPECT_FALSE(boat.gun->Enabled());
+
+    boat.stack->GetObject()->ReturnToPool();
+    Step();
+    EXPECT_TRUE(boat.gun->Enabled());
 }
 
 TEST_F(BoatTest, ADestroyedBoatLeavesNoSubscriptionOnTheLongLivedStat) {
