@@ -6,10 +6,15 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/application.h"
+#include "engine/core/registry.h"
+#include "engine/ui/image.h"
 #include "engine/tween/tweening.h"
 #include "game/carry/carry_presentation.h"
 #include "game/fishing/boat_vision.h"
 #include "game/fishing/fish.h"
+#include "game/fishing/fish_movement.h"
+#include "game/fishing/fish_scaler.h"
+#include "game/fishing/fish_ui.h"
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fishing_ledger.h"
@@ -153,6 +158,38 @@ protected:
         value.MaxDetection = maxDetection;
         value.NetCapacity = netCapacity;
         stats.SetValue(value);
+    }
+
+    // A complete swimming fish template: Fish, FishMovement, FishUi with its bar, and a FishScaler
+    // on the model holder at swimming scale 2.
+    static Fish_ObjectPool* MakeCompleteFishPool(float maxTravelDistance = 50.0f) {
+        return MakeSwimmingFishPool([&](FishObject& obj) {
+            GameObject& root = obj.GetGameObject();
+            root.GetComponent<Fish>()->SetMaxTravelDistance(maxTravelDistance);
+            root.AddComponent<FishMovement>();
+            GameObject* canvas = GameObject::Create("Canvas", &root.GetTransform());
+            Image* bar = GameObject::Create("Bar", &canvas->GetTransform())->AddComponent<Image>();
+            auto* ui = root.AddComponent<FishUi>();
+            Registry::SetField(*ui, "_canvas", Ref<GameObject>(canvas));
+            Registry::SetField(*ui, "_progressBar", Ref<Image>(bar));
+            Transform* holder = obj.ModelParent();
+            holder->SetLocalScale(Vector3(2.0f));
+            holder->GetGameObject().AddComponent<FishScaler>();
+        });
+    }
+
+    // A spawner over the square of corners a and b at `depth`, inactive until the test wakes it.
+    static FishSpawner* MakeSpawner(FishType& kind, const Vector3& a, const Vector3& b, float depth, int maxFish) {
+        GameObject* object = GameObject::Create("Spawner");
+        object->SetActive(false);
+        object->GetTransform().SetPosition((a + b) * 0.5f);
+        GameObject* cornerA = GameObject::Create("A", &object->GetTransform());
+        GameObject* cornerB = GameObject::Create("B", &object->GetTransform());
+        cornerA->GetTransform().SetPosition(a);
+        cornerB->GetTransform().SetPosition(b);
+        auto* spawner = object->AddComponent<FishSpawner>();
+        spawner->Set(&kind, &cornerA->GetTransform(), &cornerB->GetTransform(), depth, maxFish);
+        return spawner;
     }
 
     std::unique_ptr<AnimatorController> controller;

@@ -203,6 +203,15 @@ TEST_F(GunTest, TheLineFollowsTheOldestNetAndCollapsesToTheRodTip) {
     EXPECT_EQ(floater->GetTransform().Position(), Vector3(0, 2, 0));
 }
 
+TEST_F(GunTest, AGunLeavesNoCallInItsStatAssetWhenItIsDestroyed) {
+    Boat boat = MakeBoat(stats);
+    Step();
+    Destroy(&boat.gun->GetGameObject());
+    Step();
+    EXPECT_TRUE(stats.ValueChanged.Empty());
+    SetGunStat(stats, 4.0f, 4, 4);  // an upgrade after a reload of the scene reaches nobody
+}
+
 class BoatVisionTest : public test::FishingWorldTest {};
 
 TEST_F(BoatVisionTest, TheVisionTakesItsRadiusWhenEnabledAndWhenSet) {
