@@ -1,0 +1,57 @@
+#pragma once
+// The canned fish maker: fish in, cans out. The product disappears into the machine when it has
+// arrived at the trade point; the machine's animator plays "making" and its particle effect runs
+// while it works.
+#include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
+#include "game/stations/processing_station.h"
+#include "game/stations/station_giver.h"
+#include "game/stations/station_receiver.h"
+
+namespace seaside {
+
+class CannedFishMaker : public ProcessingStation {
+    SEASIDE_TYPE(CannedFishMaker, ProcessingStation)
+
+public:
+    FishType* OutputType() const override { return _giveType.Get(); }
+    FishType* GiveType() const { return _giveType.Get(); }
+    void SetGiveType(FishType* type) { _giveType = type; }
+    void SetAnimator(Animator* anim) { _anim = anim; }
+
+protected:
+    void ProductArrived(FishObject& product) override;
+    void ProcessingDone(FishObject& product) override;
+    void ConversionStopped() override { SetMaking(false); }
+
+private:
+    void SetMaking(bool making);
+
+    Ref<FishType> _giveType;
+    Ref<Animator> _anim;
+    Ref<ParticleSystem> _particle;
+};
+
+class CannedFishMaker_Receiver : public StationReceiver {
+    SEASIDE_TYPE(CannedFishMaker_Receiver, StationReceiver)
+
+public:
+    ProcessingStation* Station() const override { return _cannedFishMaker.Get(); }
+    void SetStation(CannedFishMaker* station) { _cannedFishMaker = station; }
+
+private:
+    Ref<CannedFishMaker> _cannedFishMaker;
+};
+
+class CannedFishMaker_Giver : public StationGiver {
+    SEASIDE_TYPE(CannedFishMaker_Giver, StationGiver)
+
+public:
+    ProcessingStation* Station() const override { return _cannedFishMaker.Get(); }
+    void SetStation(CannedFishMaker* station) { _cannedFishMaker = station; }
+
+private:
+    Ref<CannedFishMaker> _cannedFishMaker;
+};
+
+}  // namespace seaside

@@ -1,0 +1,42 @@
+#include "game/stations/stack_audio.h"
+
+#include "engine/core/registry.h"
+#include "game/presentation/playable_manager.h"
+
+namespace seaside {
+
+AnimatedObjectStack<FishObject>* StackAudio::Watched() const {
+    if (_isMultiStack) return _stackMulti.Get();
+    return _stack.Get();
+}
+
+void StackAudio::Start() {
+    AnimatedObjectStack<FishObject>* stack = Watched();
+    if (!stack) return;
+    stack->OnObjectReceiveComplete.Subscribe(this, &StackAudio::Received);
+    stack->OnGiveObject.Subscribe(this, &StackAudio::Given);
+    _subscribed = stack;
+}
+
+void StackAudio::OnDestroy() {
+    if (AnimatedObjectStack<FishObject>* stack = _subscribed.Get()) {
+        stack->OnObjectReceiveComplete.Unsubscribe(this, &StackAudio::Received);
+        stack->OnGiveObject.Unsubscribe(this, &StackAudio::Given);
+    }
+    _subscribed = {};
+}
+
+void StackAudio::Play(const std::string& id, const FishObject* obj) {
+    if (id.empty() || !obj) return;
+    PlayableManager::PlayAtPosition(id, obj->GetTransform().Position());
+}
+
+SEASIDE_REGISTER(StackAudio) {
+    t.Field("_stack", &StackAudio::_stack)
+        .Field("_stackMulti", &StackAudio::_stackMulti)
+        .Field("_isMultiStack", &StackAudio::_isMultiStack)
+        .Field("_receiveId", &StackAudio::_receiveId)
+        .Field("_giveId", &StackAudio::_giveId);
+}
+
+}  // namespace seaside

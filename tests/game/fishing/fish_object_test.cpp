@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "fishing_test_world.h"
+
+namespace seaside {
+namespace {
+
+using test::FishingWorldTest;
+
+class FishObjectTest : public FishingWorldTest {
+protected:
+    FishObject* Awake() {
+        FishObject* fish = MakeFishObject();
+        fish->GetGameObject().SetActive(true);
+        return fish;
+    }
+};
+
+TEST_F(FishObjectTest, AKindChangeSwapsTheModelAndItsAnimation) {
+    auto animated = MakeKind("Mackerel", true);
+    auto plain = MakeKind("FriedFish", false);
+    FishObject* fish = Awake();
+    fish->GetTransform().SetPosition({3, 0, 1});
+
+    fish->SetType(animated.get());
+    GameObject* firstModel = fish->Model();
+    ASSERT_NE(firstModel, nullptr);
+    EXPECT_EQ(fish->Type(), animated.get());
+    EXPECT_EQ(firstModel->GetTransform().Parent(), fish->ModelParent());
+    EXPECT_EQ(firstModel->GetTransform().LocalPosition(), Vector3(0.0f));
+    ASSERT_NE(fish->Anim(), nullptr);
+    EXPECT_EQ(&fish->Anim()->GetGameObject(), &firstModel->GetTransform().GetChild(0)->GetChild(0)->GetGameObject());
+
+    // A kind without a controller: the old model goes at the end of the frame, and with it any
+    // claim to animate it.
+    fish->SetType(plain.get());
+    EXPECT_EQ(fish->Anim(), nullptr);
+    Step();
+    EXPECT_EQ(fish->ModelParent()->ChildCount(), 1u);
+    EXPECT_EQ(&fish->ModelParent()->GetChild(0)->GetGameObject(), fish->Model());
+    EXPECT_NE(fish->Model(), nullptr);
+}
+
+TEST_F(FishObjectTest, ANoneKindIsLoggedAndChangesNothing) {
+    auto kind = MakeKind("Mackerel", true);
+    FishObject* fish = Awake();
+    fish->SetType(kind.get());
+    LogCapture log;
+    fish->SetType(nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "FishObject.SetType: no kind given!"));
+    EXPECT_EQ(fish->Type(), kind.get());
+    EXPECT_NE(fish->Anim(), nullptr);
+}
+
+TEST_F(FishObjectTest, AReturnedObjectIsIdleAndDetached) {
+    Fish_ObjectPool* pool = MakeFishPool();
+    FishObject* fish = pool->GetObject();
+    ASSERT_NE(fish, nullptr);
+    GameObject* holder = GameObject::Create("Holder");
+    fish->GetTransform().SetParent(&holder->GetTransform());
+    fish->ReturnToPool();
+    EXPECT_FALSE(fish->GetGameObject().ActiveSelf());
+    EXPECT_EQ(fish->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(pool->GetObject(), fish);
+}
+
+class FishStackTest : public FishingWorldTest {};
+
+TEST_F(FishStackTest, HasProductOfTypeComparesKindsByIdentity) {
+    auto mackerel = MakeKind("Mackerel", true);
+    auto twin = MakeKind("Mackerel", true);  // same name, another kind
+    Fish_ObjectPool* pool = MakeFishPool();
+    GameObject* holder = GameObject::Create("Stack");
+    auto* stack = holder->AddComponent<FishStack>();
+    auto* boat = holder->AddComponent<FishStack_Multi>();
+    EXPECT_FALSE(stack->HasProductOfType(mackerel.get()));
+
+    FishObject* fish = pool->GetObject();
+    fish->SetType(mackerel.get());
+    stack->InitializeWithObjects({fish});
+    EXPECT_TRUE(stack->HasProductOfType(mackerel.get()));
+    EXPECT_FALSE(stack->HasProductOfType(twin.get()));
+    EXPECT_FALSE(boat->HasProductOfType(mackerel.get()));
+    EXPECT_EQ(FishStacks::CountOfType(*stack, mackerel.get()), 1);
+}
+
+TEST_F(FishStackTest, OnlyAPlayersStackPulsesOnEachArrival) {
+    int pulses = 0;
+    CarryPresentation::Hooks().playHaptic = [&](CarryHaptic pulse) {
+        if (pulse == CarryHaptic::SoftImpact) ++pulses;
+    };
+    auto kind = MakeKind("Mackerel", false);
+    Fish_ObjectPool* pool = MakeFishPool();
+    for (const bool player : {true, false}) {
+        pulses = 0;
+        GameObject* holder = GameObject::Create("Stack");
+        holder->SetActive(false);
+        auto* stack = holder->AddComponent<FishStack>();
+        stack->SetIsPlayerStack(player);
+        holder->SetActive(true);
+        for (int i = 0; i < 2; ++i) {
+            FishObject* fish = pool->GetObject();
+            fish->SetType(kind.get());
+            stack->ReceiveObject(fish);
+        }
+        StepSeconds(2.0f);
+        EXPECT_EQ(stack->ObjectCount(), 2);
+        EXPECT_EQ(pulses, player ? 2 : 0) << player;
+    }
+}
+
+}  // namespace
+}  // namespace seaside
