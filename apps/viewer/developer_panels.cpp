@@ -85,8 +85,8 @@ void SoundPanel(int playingVoices, bool soundOpen) {
 void DeveloperPanels::Draw(const FrameTimes& times, int drawCalls, int playingVoices, bool soundOpen) {
     if (!_visible) return;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(420, 460), ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Developer (F1)", &_visible)) {
+    ImGui::SetNextWindowBgAlpha(0.8f);
+    if (!ImGui::Begin("Developer (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
         ImGui::End();
         return;
     }

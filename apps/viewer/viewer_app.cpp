@@ -137,6 +137,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
         UiPainter ui(font);
         PointerInput pointer;
         DeveloperPanels panels;
+        panels.SetVisible(options.developerPanels);
         FrameTimes times;
         bool running = true;
         long frame = 0;

@@ -30,6 +30,7 @@ std::string ViewerUsageText() {
            "  --screenshot F     write the window as a PNG to F after the last frame (default: after\n"
            "                     300 frames) and close\n"
            "  --frame-times      print the average and longest game step and drawing time at the end\n"
+           "  --developer        start with the developer panels open (F1 opens and closes them)\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
@@ -75,12 +76,12 @@ ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& argumen
                 result.error = "--size needs WIDTHxHEIGHT in pixels, each 64 … 8192, not '" + v + "'";
                 return result;
             }
-        } else if (name == "--frame-times") {
+        } else if (name == "--frame-times" || name == "--developer") {
             if (hasInline) {
-                result.error = "--frame-times takes no value";
+                result.error = name + " takes no value";
                 return result;
             }
-            o.reportFrameTimes = true;
+            (name == "--developer" ? o.developerPanels : o.reportFrameTimes) = true;
         } else {
             o.framesGiven = o.framesGiven || name == "--frames";
             o.frameTimeGiven = o.frameTimeGiven || name == "--frame-time";

@@ -16,6 +16,7 @@ struct ViewerOptions {
     int width = 540;              // --size WxH: the window's size in pixels
     int height = 960;
     bool reportFrameTimes = false;  // --frame-times: print the frame time summary at the end
+    bool developerPanels = false;   // --developer: start with the developer panels open
 };
 
 struct ViewerParseResult {

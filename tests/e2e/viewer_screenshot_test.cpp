@@ -1,6 +1,7 @@
 // The viewer end to end: under a private X server with Mesa's software renderer it plays the level for
 // a few hundred frames while a scripted finger walks the player about, writes a screenshot and closes
-// (which saves). The picture must show the world, the HUD's money text and the player at the centre.
+// (which saves). A fixed frame time makes the 240 frames four seconds of play on any machine. The
+// picture must show the world, the HUD's money text and the player in the middle.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -75,7 +76,7 @@ TEST_F(ViewerScreenshotTest, ShowsTheLevelTheHudAndThePlayerThenSavesOnClose) {
         script << "0.5 0 1\n2 1 0\n3 release\n";
     }
     const std::string shot = Path("shot.png");
-    ASSERT_EQ(RunViewer({"--frames", "240", "--screenshot", shot, "--input-script", Path("walk.txt")}), 0) << Log();
+    ASSERT_EQ(RunViewer({"--frames", "240", "--frame-time", "0.0166667", "--screenshot", shot, "--input-script", Path("walk.txt")}), 0) << Log();
 
     Picture picture;
     int channels = 0;
