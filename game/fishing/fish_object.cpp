@@ -1,5 +1,6 @@
 #include "game/fishing/fish_object.h"
 
+#include "engine/core/registry.h"
 #include "engine/core/application.h"
 #include "game/framework/velto_logger.h"
 

@@ -1,5 +1,6 @@
 #include "game/fishing/fish_stacks.h"
 
+#include "engine/core/registry.h"
 #include <climits>
 
 #include "game/carry/carry_presentation.h"

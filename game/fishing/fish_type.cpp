@@ -1,5 +1,6 @@
 #include "game/fishing/fish_type.h"
 
+#include "engine/core/registry.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "game/framework/velto_logger.h"

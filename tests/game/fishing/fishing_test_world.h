@@ -6,9 +6,20 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/application.h"
+#include "engine/core/registry.h"
+#include "engine/ui/image.h"
 #include "engine/tween/tweening.h"
 #include "game/carry/carry_presentation.h"
+#include "game/fishing/boat_vision.h"
+#include "game/fishing/fish.h"
+#include "game/fishing/fish_movement.h"
+#include "game/fishing/fish_scaler.h"
+#include "game/fishing/fish_ui.h"
 #include "game/fishing/fish_object.h"
+#include "game/fishing/fish_spawner.h"
+#include "game/fishing/fishing_ledger.h"
+#include "game/fishing/gun.h"
+#include "game/fishing/net.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/fishing/fish_type.h"
 #include "support/test_world.h"
@@ -37,6 +48,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Tweening::KillAll();
+        FishingLedger::Reset();
         SceneManager::CreateScene("fishing");
         controller = MakeFishController();
     }
@@ -87,6 +99,97 @@ protected:
     }
     static Fish_ObjectPool* MakeFishPool() {
         return MakeFishPool([](FishObject&) {});
+    }
+
+    // The fish pool over a swimming fish: FishObject and Fish (add more with `decorate`).
+    template <class Decorate>
+    static Fish_ObjectPool* MakeSwimmingFishPool(Decorate&& decorate) {
+        return MakeFishPool([&](FishObject& obj) {
+            obj.GetGameObject().AddComponent<Fish>();
+            decorate(obj);
+        });
+    }
+    static Fish_ObjectPool* MakeSwimmingFishPool() {
+        return MakeSwimmingFishPool([](FishObject&) {});
+    }
+
+    // A free fish of `kind` at a point, straight from the pool.
+    static Fish* TakeFish(Fish_ObjectPool& pool, FishType& kind, const Vector3& at) {
+        FishObject* obj = pool.GetObject();
+        obj->SetType(&kind);
+        obj->GetTransform().SetPosition(at);
+        Fish* fish = obj->GetComponent<Fish>();
+        fish->BeginLife(nullptr, nullptr);
+        return fish;
+    }
+
+    // A boat: its gun (stats from `stats`, nets copied from an inactive template with the given
+    // timing), its multi-column stack and its net point.
+    struct Boat {
+        Gun* gun = nullptr;
+        FishStack_Multi* stack = nullptr;
+        Net* netTemplate = nullptr;
+    };
+    static Boat MakeBoat(GunStatAsset& stats, float netSpeed = 0.5f, float netDelay = 1.0f) {
+        GameObject* boat = GameObject::Create("Boat");
+        boat->SetActive(false);
+        GameObject* netPoint = GameObject::Create("NetPoint", &boat->GetTransform());
+        netPoint->GetTransform().SetLocalPosition({0, 1, 0});
+        GameObject* stackObject = GameObject::Create("Stack", &boat->GetTransform());
+        GameObject* netObject = GameObject::Create("NetTemplate", &boat->GetTransform());
+        netObject->SetActive(false);
+        Boat made;
+        made.netTemplate = netObject->AddComponent<Net>();
+        made.netTemplate->SetTiming(netSpeed, netDelay);
+        made.stack = stackObject->AddComponent<FishStack_Multi>();
+        made.stack->SetCapacity(100);
+        made.gun = boat->AddComponent<Gun>();
+        made.gun->SetStats(&stats);
+        made.gun->SetBoatStack(made.stack);
+        made.gun->SetNetTemplate(made.netTemplate);
+        made.gun->SetNetPoint(&netPoint->GetTransform());
+        boat->SetActive(true);
+        return made;
+    }
+
+    static void SetGunStat(GunStatAsset& stats, float multiplier, int maxDetection, int netCapacity) {
+        GunStat value;
+        value.Multiplier = multiplier;
+        value.MaxDetection = maxDetection;
+        value.NetCapacity = netCapacity;
+        stats.SetValue(value);
+    }
+
+    // A complete swimming fish template: Fish, FishMovement, FishUi with its bar, and a FishScaler
+    // on the model holder at swimming scale 2.
+    static Fish_ObjectPool* MakeCompleteFishPool(float maxTravelDistance = 50.0f) {
+        return MakeSwimmingFishPool([&](FishObject& obj) {
+            GameObject& root = obj.GetGameObject();
+            root.GetComponent<Fish>()->SetMaxTravelDistance(maxTravelDistance);
+            root.AddComponent<FishMovement>();
+            GameObject* canvas = GameObject::Create("Canvas", &root.GetTransform());
+            Image* bar = GameObject::Create("Bar", &canvas->GetTransform())->AddComponent<Image>();
+            auto* ui = root.AddComponent<FishUi>();
+            Registry::SetField(*ui, "_canvas", Ref<GameObject>(canvas));
+            Registry::SetField(*ui, "_progressBar", Ref<Image>(bar));
+            Transform* holder = obj.ModelParent();
+            holder->SetLocalScale(Vector3(2.0f));
+            holder->GetGameObject().AddComponent<FishScaler>();
+        });
+    }
+
+    // A spawner over the square of corners a and b at `depth`, inactive until the test wakes it.
+    static FishSpawner* MakeSpawner(FishType& kind, const Vector3& a, const Vector3& b, float depth, int maxFish) {
+        GameObject* object = GameObject::Create("Spawner");
+        object->SetActive(false);
+        object->GetTransform().SetPosition((a + b) * 0.5f);
+        GameObject* cornerA = GameObject::Create("A", &object->GetTransform());
+        GameObject* cornerB = GameObject::Create("B", &object->GetTransform());
+        cornerA->GetTransform().SetPosition(a);
+        cornerB->GetTransform().SetPosition(b);
+        auto* spawner = object->AddComponent<FishSpawner>();
+        spawner->Set(&kind, &cornerA->GetTransform(), &cornerB->GetTransform(), depth, maxFish);
+        return spawner;
     }
 
     std::unique_ptr<AnimatorController> controller;
