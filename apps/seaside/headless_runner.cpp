@@ -25,6 +25,8 @@
 #include "engine/math/random_stream.h"
 #include "engine/time/time.h"
 #include "game/carry/money_ledger.h"
+#include "game/fishing/fishing_ledger.h"
+#include "game/stations/station_ledger.h"
 #include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
@@ -71,6 +73,20 @@ bool PrepareReplay(Options& options, InputTape& tape, std::string& error) {
     options.frameTime = tape.frameTime;
     if (!options.framesGiven) options.frames = static_cast<int>(tape.frames);
     return true;
+}
+
+// The run's counters start from zero with the run.
+void ResetRunLedgers() {
+    MoneyLedger::Reset();
+    FishingLedger::Reset();
+    StationLedger::Reset();
+}
+
+std::vector<std::string> RunLedgerLines() {
+    std::vector<std::string> lines = MoneyLedger::RunSummaryLines();
+    for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines()})
+        lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
 }
 
 std::string SavePath() { return DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName; }
@@ -158,7 +174,7 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     InputTapeRecorder recorder(recordTape);
     InputTapePlayer tapePlayer(replayTape);
     RunReport report;
-    MoneyLedger::Reset();
+    ResetRunLedgers();
     for (int i = 0; i < options.frames; ++i) {
         const auto frame = static_cast<std::uint64_t>(i);
         if (scriptPlayer) scriptPlayer->BeforeFrame();
@@ -187,7 +203,7 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
-    for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
+    for (const std::string& line : RunLedgerLines()) out << line << '\n';
     out << "Sound and haptics: " << sound;
     if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
     report.PrintText(out);

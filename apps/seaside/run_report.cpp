@@ -8,6 +8,8 @@
 #include "engine/time/time.h"
 #include "game/carry/money_ledger.h"
 #include "game/economy/unlockable_manager.h"
+#include "game/fishing/fishing_ledger.h"
+#include "game/stations/station_ledger.h"
 #include "game/economy/xp_manager.h"
 
 namespace seaside::app {
@@ -16,6 +18,13 @@ namespace {
 std::string Clock(double seconds) {
     const auto whole = static_cast<long long>(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+template <class N>
+Json PairsToObject(const std::vector<std::pair<std::string, N>>& pairs) {
+    Json object = Json::object();
+    for (const auto& [name, count] : pairs) object[name] = count;
+    return object;
 }
 
 }  // namespace
@@ -64,6 +73,9 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
     _wall = wallSeconds;
     _moneyCollected = MoneyLedger::Collected();
     _moneySpent = MoneyLedger::Spent();
+    _fishCaught = FishingLedger::CaughtByKind();
+    _productsMade = StationLedger::ProductsMadePerStation();
+    _itemsShelved = StationLedger::ItemsShelved();
     std::stable_sort(_timeline.begin(), _timeline.end(),
                      [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
 }
@@ -110,6 +122,9 @@ Json RunReport::ToJson() const {
         {"realTimeFactor", _wall > 0 ? _simulated / _wall : 0.0},
         {"moneyEarned", _moneyCollected},
         {"moneySpent", _moneySpent},
+        {"fishCaught", PairsToObject(_fishCaught)},
+        {"productsMade", PairsToObject(_productsMade)},
+        {"itemsShelved", _itemsShelved},
         {"timeline", std::move(timeline)},
         {"longestWaitBetweenUnlocks", LongestWaitBetweenUnlocks()},
     };

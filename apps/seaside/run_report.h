@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/json.h"
@@ -61,6 +62,9 @@ private:
     double _wall = 0;
     long long _moneyCollected = 0;
     long long _moneySpent = 0;
+    std::vector<std::pair<std::string, int>> _fishCaught;  // per kind, first caught first
+    std::vector<std::pair<std::string, long long>> _productsMade;  // per station
+    long long _itemsShelved = 0;
     std::uint64_t _framesSeen = 0;
     std::uint64_t _allocationsAfterWarmUp = 0;
     std::uint64_t _framesAfterWarmUp = 0;
