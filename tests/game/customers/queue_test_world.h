@@ -18,7 +18,7 @@ namespace seaside::test {
 using QueueLog = std::vector<std::string>;
 
 // Acts for actSeconds (0: finishes inside Act; negative: until Finish is called), then, when told
-// to leave, walks to the exit or stays where it is.
+// to leave, goes (a walker walks to the exit, a path follower is switched off) or stays where it is.
 template <class Base>
 class ScriptedActor : public Base {
 public:
@@ -59,7 +59,7 @@ inline void NavActor::WalkToExit() {
 }
 template <>
 inline void PathActor::WalkToExit() {
-    PathFollower()->SetDesiredDistanceOnPath(-100.0f);  // back along the path to its start
+    GetGameObject().SetActive(false);  // out of the others' way at once
 }
 
 template <class Actor, class Base>
