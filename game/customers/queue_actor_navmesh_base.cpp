@@ -8,6 +8,8 @@ namespace seaside {
 
 void QueueActorNavmeshBase::UpdateDestination(const Vector3& position) {
     _standingRotationTween.Kill();
+    _place = position;
+    _hasPlace = true;
     if (CharacterControllerDestination* controller = _characterController.Get()) controller->SetDestination(position);
 }
 
@@ -16,7 +18,19 @@ void QueueActorNavmeshBase::UpdateLookDirection(const Vector3& direction) {
     _hasStandingRotation = true;
 }
 
-void QueueActorNavmeshBase::OnEnable() { SubscribeToController(); }
+void QueueActorNavmeshBase::OnEnable() {
+    SubscribeToController();
+    ResumeWalkToPlace();
+}
+
+// A disabled agent forgets its path. When the last walk of the actor's controller was to its place
+// and did not end there, it is asked for again (the agent, earlier on the object, is enabled by now).
+void QueueActorNavmeshBase::ResumeWalkToPlace() {
+    CharacterControllerDestination* controller = _characterController.Get();
+    const NavMeshAgent* agent = controller ? controller->Agent() : nullptr;
+    if (!_hasPlace || !agent || controller->ReachedDestination() || agent->Destination() != _place) return;
+    if (agent->IsActiveAndEnabled()) controller->SetDestination(_place);
+}
 void QueueActorNavmeshBase::OnDisable() { UnsubscribeFromController(); }
 
 void QueueActorNavmeshBase::SetCharacterController(CharacterControllerDestination* controller) {

@@ -4,7 +4,8 @@
 // to take there (UpdateLookDirection). On every arrival of its controller, also at destinations
 // other code of the actor set, it turns toward the standing rotation over
 // _lookRotationAdjustDuration seconds and raises DestinationReached. Until a queue has given it a
-// facing it has none and does not turn.
+// facing it has none and does not turn. An actor switched off on its way to its place walks on
+// when it is switched back on.
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
@@ -40,12 +41,15 @@ protected:
 private:
     void SubscribeToController();
     void UnsubscribeFromController();
+    void ResumeWalkToPlace();
 
     Ref<CharacterControllerDestination> _characterController;
     float _lookRotationAdjustDuration = 0.2f;  // seconds
     Quaternion _standingRotation = Quat::Identity;
     bool _hasStandingRotation = false;  // set by the first UpdateLookDirection
     Tween _standingRotationTween;
+    Vector3 _place{0, 0, 0};  // the last position given by UpdateDestination
+    bool _hasPlace = false;
 };
 
 }  // namespace seaside

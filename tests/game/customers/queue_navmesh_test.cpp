@@ -192,5 +192,30 @@ TEST_F(NavQueueTest, ActorsDestroyedWhileWaitingOrBeingServedDoNotHoldTheQueue) 
     EXPECT_EQ(log, (test::QueueLog{"act A", "act D", "leave D"}));
 }
 
+TEST_F(NavQueueTest, AnActorSwitchedOffOnItsWayToTheFrontWalksOnWhenSwitchedBackOn) {
+    test::NavActor* a = MakeNavActor("A", {-6, 0, -6});
+    Step();
+    queue->Join(a);
+    Step(30);
+    a->GetGameObject().SetActive(false);
+    Step(5);
+    a->GetGameObject().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return Logged("act A"); }));
+    EXPECT_LT(FromPlace(a, 0), 0.1f);
+}
+
+TEST_F(NavQueueTest, AnActorWhoseAgentIsOffIsNotServedWhereItNeverWent) {
+    test::NavActor* a = MakeNavActor("A", {-6, 0, -6});
+    CharacterControllerDestination* controller = a->CharacterController();
+    Step();
+    controller->SetDestination({-6, 0, -6});  // where it stands: arrives with nothing left to walk
+    ASSERT_TRUE(StepUntil([&] { return controller->ReachedDestination(); }, 2.0f));
+    controller->Agent()->SetEnabled(false);
+    queue->Join(a);  // the agent refuses the front place (and logs why)
+    Step(120);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(queue->CurrentActor(), a) << "still waiting for it to arrive";
+}
+
 }  // namespace
 }  // namespace seaside
