@@ -39,7 +39,8 @@ public:
     virtual void SetIsPaused(bool paused) { _isPaused = paused; }
     // Someone waits behind the current actor (the current actor does not count).
     bool HasActors() const {
-        return std::any_of(_actorQueue.begin(), _actorQueue.end(), [](const Ref<T>& a) { return a.Get() != nullptr; });
+        return std::any_of(_actorQueue.begin(), _actorQueue.end(),
+                           [](const Ref<T>& a) { return a.Get() != nullptr; });
     }
 
     // Appends the actor at the back and gives it its place. Duplicates are not checked: an actor
@@ -167,7 +168,8 @@ Routine ActorQueue<T>::Serve() {
 SEASIDE_QUEUE_DESCRIBER(ActorQueue)
 template <class T>
 void TypeDescriber<ActorQueue<T>>::Describe(TypeBuilder<ActorQueue<T>>& t) {
-    t.Field("_delayAfterActorReachesDestination", &ActorQueue<T>::_delayAfterActorReachesDestination, {0, 3600})
+    t.Field("_delayAfterActorReachesDestination", &ActorQueue<T>::_delayAfterActorReachesDestination,
+            {0, 3600})
         .Field("_delayAfterActorFinishesActing", &ActorQueue<T>::_delayAfterActorFinishesActing, {0, 3600})
         .Field("_delayAfterActorLeavesQueue", &ActorQueue<T>::_delayAfterActorLeavesQueue, {0, 3600})
         .Field("_isPaused", &ActorQueue<T>::_isPaused)

@@ -23,12 +23,14 @@ public:
     // Without a path every place is the queue object's own position, facing its forward.
     virtual Vector3 GetActorPositionByIndex(int index) const {
         const BezierPath* path = _queuePath.Get();
-        return path ? path->GetPointAtDistance(GetActorDistanceByIndex(index)) : this->GetTransform().Position();
+        return path ? path->GetPointAtDistance(GetActorDistanceByIndex(index))
+                    : this->GetTransform().Position();
     }
     // The path's direction there, toward the front.
     virtual Vector3 GetActorDirectionByIndex(int index) const {
         const BezierPath* path = _queuePath.Get();
-        return path ? path->GetDirectionAtDistance(GetActorDistanceByIndex(index)) : this->GetTransform().Forward();
+        return path ? path->GetDirectionAtDistance(GetActorDistanceByIndex(index))
+                    : this->GetTransform().Forward();
     }
 
     void CheckContent(ContentCheckReport& report) const override {

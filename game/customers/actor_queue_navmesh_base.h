@@ -8,7 +8,8 @@ namespace seaside {
 
 template <class T>
 class ActorQueueNavmeshBase : public ActorQueueBase<T> {
-    static_assert(std::is_base_of_v<QueueActorNavmeshBase, T>, "actors of this queue walk on the navigation mesh");
+    static_assert(std::is_base_of_v<QueueActorNavmeshBase, T>,
+                  "actors of this queue walk on the navigation mesh");
     SEASIDE_QUEUE_TYPE(ActorQueueNavmeshBase, ActorQueueBase<T>)
 
 protected:

@@ -15,7 +15,8 @@ class ActorQueuePathBase : public ActorQueueBase<T> {
 protected:
     void OnUpdateActorData(int actorIndex, T& actor) override {
         BezierPathFollower* follower = actor.PathFollower();
-        if (follower && this->QueuePath() && follower->Path() != this->QueuePath()) follower->SetPath(this->QueuePath());
+        if (follower && this->QueuePath() && follower->Path() != this->QueuePath())
+            follower->SetPath(this->QueuePath());
         actor.UpdateDistanceOnPath(this->GetActorDistanceByIndex(actorIndex));
     }
 };

@@ -4,9 +4,15 @@
 
 namespace seaside {
 
-void QueueActor::RaiseDestinationReachedEvent() { DestinationReached.Raise(); }
-void QueueActor::RaiseActionFinishedEvent() { ActionFinished.Raise(); }
-void QueueActor::RaiseActionStartedEvent() { ActionStarted.Raise(); }
+void QueueActor::RaiseDestinationReachedEvent() {
+    DestinationReached.Raise();
+}
+void QueueActor::RaiseActionFinishedEvent() {
+    ActionFinished.Raise();
+}
+void QueueActor::RaiseActionStartedEvent() {
+    ActionStarted.Raise();
+}
 
 SEASIDE_REGISTER(QueueActor) {}
 

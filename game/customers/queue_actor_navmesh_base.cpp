@@ -10,7 +10,8 @@ void QueueActorNavmeshBase::UpdateDestination(const Vector3& position) {
     _standingRotationTween.Kill();
     _place = position;
     _hasPlace = true;
-    if (CharacterControllerDestination* controller = _characterController.Get()) controller->SetDestination(position);
+    if (CharacterControllerDestination* controller = _characterController.Get())
+        controller->SetDestination(position);
 }
 
 void QueueActorNavmeshBase::UpdateLookDirection(const Vector3& direction) {
@@ -31,7 +32,9 @@ void QueueActorNavmeshBase::ResumeWalkToPlace() {
     if (!_hasPlace || !agent || controller->ReachedDestination() || agent->Destination() != _place) return;
     if (agent->IsActiveAndEnabled()) controller->SetDestination(_place);
 }
-void QueueActorNavmeshBase::OnDisable() { UnsubscribeFromController(); }
+void QueueActorNavmeshBase::OnDisable() {
+    UnsubscribeFromController();
+}
 
 void QueueActorNavmeshBase::SetCharacterController(CharacterControllerDestination* controller) {
     const bool subscribed = IsActiveAndEnabled();
@@ -43,18 +46,21 @@ void QueueActorNavmeshBase::SetCharacterController(CharacterControllerDestinatio
 void QueueActorNavmeshBase::OnCharacterControllerReachedDestination() {
     CharacterControllerDestination* controller = _characterController.Get();
     if (_hasStandingRotation && controller)
-        _standingRotationTween = Tweens::Rotate(controller->GetTransform(), _standingRotation, _lookRotationAdjustDuration);
+        _standingRotationTween =
+            Tweens::Rotate(controller->GetTransform(), _standingRotation, _lookRotationAdjustDuration);
     RaiseDestinationReachedEvent();
 }
 
 void QueueActorNavmeshBase::SubscribeToController() {
     if (CharacterControllerDestination* controller = _characterController.Get())
-        controller->DestinationReached.Subscribe(this, &QueueActorNavmeshBase::OnCharacterControllerReachedDestination);
+        controller->DestinationReached.Subscribe(
+            this, &QueueActorNavmeshBase::OnCharacterControllerReachedDestination);
 }
 
 void QueueActorNavmeshBase::UnsubscribeFromController() {
     if (CharacterControllerDestination* controller = _characterController.Get())
-        controller->DestinationReached.Unsubscribe(this, &QueueActorNavmeshBase::OnCharacterControllerReachedDestination);
+        controller->DestinationReached.Unsubscribe(
+            this, &QueueActorNavmeshBase::OnCharacterControllerReachedDestination);
 }
 
 SEASIDE_REGISTER(QueueActorNavmeshBase) {

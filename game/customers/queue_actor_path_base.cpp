@@ -13,8 +13,12 @@ void QueueActorPathBase::UpdateDistanceOnPath(float distance) {
     _standingArrivalFrame = Time::FrameCount();
 }
 
-void QueueActorPathBase::OnEnable() { SubscribeToFollower(); }
-void QueueActorPathBase::OnDisable() { UnsubscribeFromFollower(); }
+void QueueActorPathBase::OnEnable() {
+    SubscribeToFollower();
+}
+void QueueActorPathBase::OnDisable() {
+    UnsubscribeFromFollower();
+}
 
 void QueueActorPathBase::Update() {
     if (!_standingArrivalDue || Time::FrameCount() == _standingArrivalFrame) return;
@@ -29,18 +33,24 @@ void QueueActorPathBase::SetPathFollower(BezierPathFollower* follower) {
     if (subscribed) SubscribeToFollower();
 }
 
-void QueueActorPathBase::OnCharacterControllerReachedDestination() { RaiseDestinationReachedEvent(); }
+void QueueActorPathBase::OnCharacterControllerReachedDestination() {
+    RaiseDestinationReachedEvent();
+}
 
 void QueueActorPathBase::SubscribeToFollower() {
     if (BezierPathFollower* follower = _bezierPathFollower.Get())
-        follower->DestinationReached.Subscribe(this, &QueueActorPathBase::OnCharacterControllerReachedDestination);
+        follower->DestinationReached.Subscribe(this,
+                                               &QueueActorPathBase::OnCharacterControllerReachedDestination);
 }
 
 void QueueActorPathBase::UnsubscribeFromFollower() {
     if (BezierPathFollower* follower = _bezierPathFollower.Get())
-        follower->DestinationReached.Unsubscribe(this, &QueueActorPathBase::OnCharacterControllerReachedDestination);
+        follower->DestinationReached.Unsubscribe(
+            this, &QueueActorPathBase::OnCharacterControllerReachedDestination);
 }
 
-SEASIDE_REGISTER(QueueActorPathBase) { t.Field("_bezierPathFollower", &QueueActorPathBase::_bezierPathFollower); }
+SEASIDE_REGISTER(QueueActorPathBase) {
+    t.Field("_bezierPathFollower", &QueueActorPathBase::_bezierPathFollower);
+}
 
 }  // namespace seaside

@@ -72,7 +72,9 @@ TEST_F(NavQueueTest, TheDelaysSpaceArrivalActionAndTheNextHead) {
     queue->SetDelayAfterActorLeavesQueue(0.3f);
     int arrivedFrame = -1, startedFrame = -1, finishedFrame = -1;
     int frame = 0;
-    a->DestinationReached.Subscribe(SubscriptionKey::Of(this), [&] { if (arrivedFrame < 0) arrivedFrame = frame; });
+    a->DestinationReached.Subscribe(SubscriptionKey::Of(this), [&] {
+        if (arrivedFrame < 0) arrivedFrame = frame;
+    });
     a->ActionStarted.Subscribe(SubscriptionKey::Of(this), [&] { startedFrame = frame; });
     a->ActionFinished.Subscribe(SubscriptionKey::Of(this), [&] { finishedFrame = frame; });
     Step();
@@ -139,7 +141,8 @@ TEST_F(NavQueueTest, AnActorStandingOnTheFrontWhenItJoinsIsServed) {
     queue->Join(a);
     queue->Join(a);
     ASSERT_TRUE(StepUntil([&] { return log.size() == 8; }, 5.0f));
-    EXPECT_EQ(log, (test::QueueLog{"act A", "leave A", "act A", "leave A", "act A", "leave A", "act A", "leave A"}));
+    EXPECT_EQ(log, (test::QueueLog{"act A", "leave A", "act A", "leave A", "act A", "leave A", "act A",
+                                   "leave A"}));
 }
 
 TEST_F(NavQueueTest, AnActorJoiningWhileTheLastOneWalksAwayWaitsOnePlaceBackThenMovesUp) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../characters/character_test_world.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/time/routine.h"
 #include "game/characters/bezier_path_follower.h"
 #include "game/characters/character_controller_destination.h"
 #include "game/customers/actor_queue_navmesh_base.h"
 #include "game/customers/actor_queue_path_base.h"
-#include "../characters/character_test_world.h"
 
 namespace seaside::test {
 
@@ -30,8 +30,10 @@ public:
     void Act() override {
         Write("act");
         this->RaiseActionStartedEvent();
-        if (actSeconds == 0) this->RaiseActionFinishedEvent();
-        else if (actSeconds > 0) this->StartRoutine(ActFor(actSeconds));
+        if (actSeconds == 0)
+            this->RaiseActionFinishedEvent();
+        else if (actSeconds > 0)
+            this->StartRoutine(ActFor(actSeconds));
     }
     void Finish() { this->RaiseActionFinishedEvent(); }
     void Leave() override {
@@ -127,7 +129,9 @@ protected:
         }
         return test();
     }
-    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
 
     BezierPath path{{{0, 0, -8}, {0, 0, 4}}};
     QueueLog log;
