@@ -1,11 +1,13 @@
-# Entry points: `make run` plays the level headless, `make test` runs the whole suite.
+# Entry points: `make run` plays the level headless, `make play` opens it in a window,
+# `make test` runs the whole suite.
 # `make fuzz FUZZ_SECONDS=600` builds the fuzz targets (clang, sanitizers) and runs each that long.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SEASIDE = build/default/apps/seaside/seaside
+VIEWER = build/default/apps/viewer/seaside-viewer
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test asan bench fuzz clean
+.PHONY: setup configure build run play test asan bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -18,6 +20,10 @@ build: configure
 
 run: build
 	@$(SEASIDE) $(ARGS)
+
+play: build
+	@test -x $(VIEWER) || { echo "make play: seaside-viewer was not built (see the configure output)" >&2; exit 1; }
+	@$(VIEWER) $(ARGS)
 
 test: build
 	@ctest --preset default -j $(JOBS)

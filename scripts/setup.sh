@@ -9,6 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librecast-dev
   clang libclang-rt-14-dev
+  # the windowed viewer (make play): window, input and sound; OpenGL through Mesa; the debug UI and
+  # the font rasteriser and PNG writer it uses; a font; a private X server for its screenshot test
+  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()

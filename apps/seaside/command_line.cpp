@@ -40,7 +40,14 @@ std::string UsageText() {
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/seaside or ~/.local/share/seaside)\n"
            "  --input-script F   steer the player with the timed joystick pushes in file F\n"
-           "                     (see docs/characters.md) and print the path it walked\n";
+           "                     (see docs/characters.md) and print the path it walked\n"
+           "  --check            validate all content (every problem with its file and JSON\n"
+           "                     pointer) and exit: 0 when valid, 3 otherwise; nothing is run\n"
+           "  --record F         write the run's seed and per-frame input to the tape F\n"
+           "  --replay F         play the input tape F again (its seed, frame time and frame\n"
+           "                     count unless given); it must start from the same save\n"
+           "  --hash-every N     print the world and save hashes every N frames as well as at the end\n"
+           "  --report F         write the run report as JSON to F (see docs/run-report.md)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -86,6 +93,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
                 return result;
             }
+            o.framesGiven = true;
         } else if (name == "--frame-time") {
             if (!value(v)) return result;
             if (!ParseSeconds(v, o.frameTime) || o.frameTime <= 0 || o.frameTime > 1) {
@@ -121,11 +129,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             o.inputScript = v;
+        } else if (name == "--check") {
+            if (!noValue()) return result;
+            o.check = true;
+        } else if (name == "--record" || name == "--replay" || name == "--report") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = name + " needs a file";
+                return result;
+            }
+            (name == "--record" ? o.recordTape : name == "--replay" ? o.replayTape : o.reportFile) = v;
+        } else if (name == "--hash-every") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1) {
+                result.error = "--hash-every needs a whole number of frames (1 or more), not '" + v + "'";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arguments[i] + "'";
             return result;
         }
     }
+    if (!o.recordTape.empty() && o.recordTape == o.replayTape)
+        result.error = "--record and --replay name the same file '" + o.recordTape + "'";
     return result;
 }
 

@@ -16,6 +16,12 @@ struct Options {
     std::string contentDirectory;      // empty: the repository's content/
     std::string dataDirectory;         // empty: the platform default (or SEASIDE_DATA_DIR)
     std::string inputScript;           // empty: nobody touches the joystick
+    bool framesGiven = false;          // --frames was on the command line
+    bool check = false;                // validate the content and stop
+    std::string recordTape;            // write the run's input tape here
+    std::string replayTape;            // play this input tape
+    std::string reportFile;            // write the run report as JSON here
+    int hashEvery = 0;                 // print the state hashes every N frames (0: only at the end)
 };
 
 struct ParseResult {

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "apps/seaside/input_script.h"
+#include "apps/seaside/input_tape.h"
+#include "apps/seaside/run_report.h"
+#include "apps/seaside/state_hash.h"
 #include "engine/audio/audio_device.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
@@ -15,9 +19,14 @@
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/data_directory_lock.h"
+#include "engine/io/atomic_write.h"
+#include "engine/io/file_system.h"
 #include "engine/math/random.h"
+#include "engine/math/random_stream.h"
 #include "engine/time/time.h"
 #include "game/carry/money_ledger.h"
+#include "game/fishing/fishing_ledger.h"
+#include "game/stations/station_ledger.h"
 #include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
@@ -40,14 +49,76 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return text.empty() ? "none" : text;
 }
 
+int CheckContentOnly(const std::string& contentDirectory, std::ostream& out, std::ostream& err) {
+    const std::vector<ContentError> problems = ValidateContent(contentDirectory);
+    for (const ContentError& e : problems) err << e.ToString() << '\n';
+    if (!problems.empty()) {
+        err << fmt::format("seaside: the content in {} has {} problem{}\n", contentDirectory, problems.size(),
+                           problems.size() == 1 ? "" : "s");
+        return ExitContent;
+    }
+    out << fmt::format("seaside: the content in {} is valid\n", contentDirectory);
+    return ExitOk;
+}
+
+// Reads the tape to replay and makes the options follow it: its seed and frame time, and its
+// frame count unless --frames was given. False with a message when it cannot be used.
+bool PrepareReplay(Options& options, InputTape& tape, std::string& error) {
+    if (!ReadInputTape(options.replayTape, tape, error)) return false;
+    if (options.seed && *options.seed != tape.seed) {
+        error = fmt::format("--seed {} differs from the seed {} the tape was recorded with", *options.seed, tape.seed);
+        return false;
+    }
+    options.seed = tape.seed;
+    options.frameTime = tape.frameTime;
+    if (!options.framesGiven) options.frames = static_cast<int>(tape.frames);
+    return true;
+}
+
+// The run's counters start from zero with the run.
+void ResetRunLedgers() {
+    MoneyLedger::Reset();
+    FishingLedger::Reset();
+    StationLedger::Reset();
+}
+
+std::vector<std::string> RunLedgerLines() {
+    std::vector<std::string> lines = MoneyLedger::RunSummaryLines();
+    for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines()})
+        lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+std::string SavePath() { return DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName; }
+
+void PrintHashes(std::ostream& out, const std::string& label, const char* saveLabel, std::uint64_t world,
+                 std::uint64_t save) {
+    out << fmt::format("{}: world {}, {} {}\n", label, HashHex(world), saveLabel, HashHex(save));
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text, const char* option, std::ostream& err) {
+    if (const IoStatus status = WriteFileAtomically(CurrentFileSystem(), path, text); !status) {
+        err << "seaside: " << option << ": cannot write '" << path << "': " << status.error << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
+    const auto wallStart = std::chrono::steady_clock::now();
     Application::SetHeadless(true);
-    if (options.seed) Random::InitState(*options.seed);
-    if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
     const std::string contentDirectory =
         options.contentDirectory.empty() ? Content::DefaultDirectory() : options.contentDirectory;
+    if (options.check) return CheckContentOnly(contentDirectory, out, err);
+    InputTape replayTape;
+    if (std::string tapeError; !options.replayTape.empty() && !PrepareReplay(options, replayTape, tapeError)) {
+        err << "seaside: " << tapeError << "\n";
+        return ExitUsage;
+    }
+    Random::InitState(options.seed.value_or(RandomStream::kDefaultSeed));
+    if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
     InputScript script;
     if (std::string scriptError; !options.inputScript.empty() && !ReadInputScript(options.inputScript, script, scriptError)) {
         err << "seaside: " << scriptError << "\n";
@@ -71,6 +142,15 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "seaside: " << lockProblem << "; nothing was run\n";
         return ExitFailure;
     }
+    // A replay that starts from another save would play the same touches into another game.
+    const std::optional<std::uint64_t> startSave = FileHash(SavePath());
+    if (!options.replayTape.empty() && startSave != replayTape.startSave) {
+        err << fmt::format("seaside: the tape was recorded from {} but the data directory holds {}; replay it "
+                           "on the same save (a fresh --data-dir for a tape of a new game); nothing was run\n",
+                           replayTape.startSave ? "the save " + HashHex(*replayTape.startSave) : "a new game",
+                           startSave ? "the save " + HashHex(*startSave) : "no save");
+        return ExitFailure;
+    }
     std::vector<ContentError> errors;
     if (!Content::Open(contentDirectory, errors)) {
         for (const ContentError& e : errors) err << e.ToString() << '\n';
@@ -89,10 +169,23 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
 
-    MoneyLedger::Reset();
+    InputTape recordTape{options.seed.value_or(RandomStream::kDefaultSeed), options.frameTime,
+                         static_cast<std::uint64_t>(options.frames), startSave, {}};
+    InputTapeRecorder recorder(recordTape);
+    InputTapePlayer tapePlayer(replayTape);
+    RunReport report;
+    ResetRunLedgers();
     for (int i = 0; i < options.frames; ++i) {
+        const auto frame = static_cast<std::uint64_t>(i);
         if (scriptPlayer) scriptPlayer->BeforeFrame();
+        if (!options.replayTape.empty()) tapePlayer.BeforeFrame(frame);
+        const std::uint64_t allocationsBefore = countAllocations ? countAllocations() : 0;
         Application::StepFrame(options.frameTime);
+        const std::uint64_t allocations = countAllocations ? countAllocations() - allocationsBefore : 0;
+        report.AfterFrame(allocations, countAllocations != nullptr);
+        if (!options.recordTape.empty()) recorder.AfterFrame(frame);
+        if (options.hashEvery > 0 && (i + 1) % options.hashEvery == 0)
+            PrintHashes(out, fmt::format("Hash at frame {}", i + 1), "save document", WorldStateHash(), SaveDocumentHash());
     }
     if (scriptPlayer) scriptPlayer->Finish();
     const double simulated = Time::TimeSinceStart();
@@ -101,16 +194,25 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // start index outside the build list) did not play the level.
     const bool reachedGameplay = options.frames == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
     const std::string sound = AudioSummary();  // read before the world is torn down
+    const std::uint64_t worldHash = WorldStateHash();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.Finish(frames, simulated, wall);
     // The end of a headless run counts as the app being paused before it ends: pause handlers save.
     Application::Quit();
 
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
-    for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
+    for (const std::string& line : RunLedgerLines()) out << line << '\n';
     out << "Sound and haptics: " << sound;
     if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
+    report.PrintText(out);
+    PrintHashes(out, "State hash", "save file", worldHash, FileHash(SavePath()).value_or(0));
     int exitCode = ExitOk;
+    if (!options.recordTape.empty() && !WriteTextFile(options.recordTape, WriteInputTape(recordTape), "--record", err))
+        exitCode = ExitFailure;
+    if (!options.reportFile.empty() && !WriteTextFile(options.reportFile, report.ToJson().dump(2) + "\n", "--report", err))
+        exitCode = ExitFailure;
     if (!reachedGameplay) {
         err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";
         exitCode = ExitFailure;

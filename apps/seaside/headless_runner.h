@@ -1,12 +1,17 @@
 #pragma once
-// The headless runner: loads the content, plays the level for a number of fixed-time frames and
-// reports what ran. Returns the process exit code.
-#include <iosfwd>
+// The headless run: checks the content, builds the start scene, steps frames at a fixed frame
+// time, prints a summary and the run report. Testable without a process (output goes to the
+// given streams).
+#include <cstdint>
+#include <ostream>
 
 #include "apps/seaside/command_line.h"
 
 namespace seaside::app {
 
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
+// Counts the process's heap allocations so far; the executable passes one, tests may not.
+using AllocationCounter = std::uint64_t (*)();
+
+int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations = nullptr);
 
 }  // namespace seaside::app

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/seaside/allocation_counter.h"
 #include "apps/seaside/command_line.h"
 #include "apps/seaside/headless_runner.h"
 
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
         std::cout << "seaside " << SEASIDE_VERSION << '\n';
         return ExitOk;
     }
-    return RunHeadless(parsed.options, std::cout, std::cerr);
+    return RunHeadless(parsed.options, std::cout, std::cerr, &HeapAllocationCount);
 }

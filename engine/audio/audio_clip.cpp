@@ -7,7 +7,9 @@ std::string AudioClip::DisplayName() const {
 }
 
 SEASIDE_REGISTER(AudioClip) {
-    t.Field("_length", &AudioClip::_length).Field("_file", &AudioClip::_file);
+    t.Field("_length", &AudioClip::_length)
+        .Field("_file", &AudioClip::_file)
+        .Field("_synthesis", &AudioClip::_synthesis);
 }
 
 }  // namespace seaside

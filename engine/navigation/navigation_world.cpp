@@ -23,6 +23,9 @@ constexpr int MaxQueryNodes = 2048;
 constexpr float ArrivalTolerance = 0.01f;
 // Further than this (horizontally) from the mesh, an agent being placed counts as off the mesh.
 constexpr float OffMeshTolerance = 0.05f;
+// Agents that do not steer around others keep apart only within this many radii of each other: a
+// little more than touching.
+constexpr float SeparationRangeInRadii = 4.0f;
 
 struct CrowdFree {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -199,7 +202,10 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     p.height = agent.Height();
     p.maxAcceleration = agent.Acceleration();
     p.maxSpeed = agent.Speed();
-    p.collisionQueryRange = agent.Radius() * 12.0f;
+    // The crowd separates agents within this range. Kept short unless the agent steers ahead of time:
+    // a wide range pushes a walker off a spot beside one that stands still (a queue's next place),
+    // so it never arrives there.
+    p.collisionQueryRange = agent.Radius() * (agent.AvoidsOthers() ? 12.0f : SeparationRangeInRadii);
     p.pathOptimizationRange = agent.Radius() * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags =

@@ -7,10 +7,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/ui_particle_emitter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace seaside {
 namespace {
@@ -38,7 +40,10 @@ DrawList& DrawList::Current() {
     static DrawList* list = [] {
         auto* l = new DrawList();  // lives as long as the frame hooks that fill it
         Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Extract(); });
-        Application::AddPhaseHook(FramePhase::Reset, [] { DrawList::Current().Clear(); });
+        Application::AddPhaseHook(FramePhase::Reset, [] {
+            DrawList::Current().Clear();
+            DrawList::Current().SetWorldTextsWanted(false);
+        });
         return l;
     }();
     return *list;
@@ -51,6 +56,8 @@ void DrawList::Clear() {
     _linePoints.clear();
     _rects.clear();
     _texts.clear();
+    _controls.clear();
+    _worldTexts.clear();
 }
 
 void DrawList::Extract() {
@@ -62,6 +69,7 @@ void DrawList::Extract() {
     ExtractEffects();
     ExtractLines();
     ExtractUi();
+    if (_worldTextsWanted) ExtractWorldTexts();
 }
 
 void DrawList::ExtractEffects() {
@@ -121,6 +129,10 @@ void DrawList::ExtractUi() {
                     {here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
             if (const Text* text = object.GetComponent<Text>(); text && text->Enabled())
                 list._texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
+            if (Button* button = object.GetComponent<Button>(); button && button->Enabled())
+                list._controls.push_back({here.min, here.max, Ref<Component>(button)});
+            if (Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->Enabled())
+                list._controls.push_back({here.min, here.max, Ref<Component>(toggle)});
             if (const UIParticleEmitter* emitter = object.GetComponent<UIParticleEmitter>();
                 emitter && emitter->Enabled() && emitter->IsPlaying()) {
                 DrawEffect effect;
@@ -144,6 +156,34 @@ void DrawList::ExtractUi() {
             if (!object->GetTransform().Parent() && object->ActiveInHierarchy() &&
                 object->GetComponent<Canvas>())
                 walker.Visit(*object, screen);
+    };
+    walkScene(SceneManager::ActiveScene());
+    walkScene(&SceneManager::PersistentScene());
+}
+
+void DrawList::ExtractWorldTexts() {
+    struct Walker {
+        DrawList& list;
+        void Visit(const GameObject& object) {
+            if (!object.ActiveSelf() || object.GetComponent<Canvas>()) return;
+            if (const Text* text = object.GetComponent<Text>(); text && text->Enabled()) {
+                DrawWorldText record;
+                record.position = object.GetTransform().Position();
+                record.color = text->GetColor();
+                record.text = &text->GetText();
+                if (const Image* image = object.GetComponent<Image>(); image && image->Enabled()) {
+                    record.sprite = &image->Sprite();
+                    record.spriteColor = image->GetColor();
+                }
+                list._worldTexts.push_back(record);
+            }
+            for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject());
+        }
+    } walker{*this};
+    auto walkScene = [&](const Scene* scene) {
+        if (!scene) return;
+        for (const auto& object : scene->Objects())
+            if (!object->GetTransform().Parent() && object->ActiveInHierarchy()) walker.Visit(*object);
     };
     walkScene(SceneManager::ActiveScene());
     walkScene(&SceneManager::PersistentScene());

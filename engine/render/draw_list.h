@@ -3,12 +3,15 @@
 // whoever drives the game afterwards. Flat records only: world shapes (pose, scale, shape, colour,
 // material), playing particle effects, lines and trails (their points in one shared array), then UI
 // rectangles, texts and playing UI particle emitters in screen pixels (origin bottom-left), canvas
-// by canvas in hierarchy order. Pointers (materials, texts) stay valid until the next frame's extraction.
+// by canvas in hierarchy order, and the screen rectangles of the buttons and toggles a pointer may
+// press. A viewer may also ask for the texts that float in the world (on objects outside any canvas).
+// Pointers (materials, texts) stay valid until the next frame's extraction.
 // Nothing in engine/ or game/ draws; storage is reused, so a steady frame allocates nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/shape_renderer.h"
 
@@ -61,6 +64,26 @@ struct DrawText {
     const std::string* text = nullptr;
 };
 
+// A text on an object outside any canvas (a floating "+" text): drawn at its object's world position,
+// with the object's image (if any) beside it.
+struct DrawWorldText {
+    Vector3 position{0, 0, 0};
+    Color color;
+    const std::string* text = nullptr;
+    const std::string* sprite = nullptr;  // null without an enabled image
+    Color spriteColor;
+};
+
+class Component;
+
+// A UI element a pointer can press: a button or a toggle, its screen rectangle and the component.
+// Later controls draw on top of earlier ones.
+struct DrawControl {
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    Ref<Component> control;
+};
+
 class DrawList {
 public:
     // The list the render phase fills each frame (registers its frame hooks on first use).
@@ -72,7 +95,14 @@ public:
     const std::vector<Vector3>& LinePoints() const { return _linePoints; }
     const std::vector<DrawRect>& Rects() const { return _rects; }
     const std::vector<DrawText>& Texts() const { return _texts; }
+    const std::vector<DrawControl>& Controls() const { return _controls; }
+    const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
     const Vector2& ScreenSize() const { return _screenSize; }
+
+    // World texts cost a walk over the active objects each frame, so only a viewer that shows them
+    // asks for them (off by default; a world reset turns it off).
+    void SetWorldTextsWanted(bool wanted) { _worldTextsWanted = wanted; }
+    bool WorldTextsWanted() const { return _worldTextsWanted; }
     std::uint64_t Frame() const { return _frame; }
 
     // Rebuilds the list from the live scene (the render phase calls it; tests may too).
@@ -84,6 +114,7 @@ private:
     void ExtractEffects();
     void ExtractLines();
     void ExtractUi();
+    void ExtractWorldTexts();
 
     std::vector<DrawShape> _shapes;
     std::vector<DrawEffect> _effects;
@@ -91,6 +122,9 @@ private:
     std::vector<Vector3> _linePoints;
     std::vector<DrawRect> _rects;
     std::vector<DrawText> _texts;
+    std::vector<DrawControl> _controls;
+    std::vector<DrawWorldText> _worldTexts;
+    bool _worldTextsWanted = false;
     Vector2 _screenSize{1080, 1920};
     std::uint64_t _frame = 0;
 };

@@ -35,8 +35,10 @@ void CharacterControllerDestination::Update() {
 
 void CharacterControllerDestination::SetDestination(const Vector3& destination, Callback onReach) {
     _oneTimeDestinationReachedCallback = std::move(onReach);
-    _reachedDestination = false;
-    if (NavMeshAgent* agent = _agent.Get()) agent->SetDestination(destination);
+    // A request the agent refuses (it is not enabled, and says so) starts no walk: no arrival is
+    // reported for a place the walker never went to.
+    NavMeshAgent* agent = _agent.Get();
+    _reachedDestination = !(agent && agent->SetDestination(destination));
 }
 
 void CharacterControllerDestination::UpdateAgentSpeed() {

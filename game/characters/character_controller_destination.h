@@ -3,7 +3,8 @@
 // arrival once. It starts as arrived (nothing fires before the first destination); SetDestination
 // starts a walk, and the first frame whose check passes reports it: DestinationReached first, then
 // the one-time callback held at that moment (so a handler may replace it). The agent answers a
-// request over the next frames, so the arrival always comes in a later frame than its request.
+// request over the next frames, so the arrival always comes in a later frame than its request. A
+// request the agent refuses (it is not enabled) starts no walk and reports nothing.
 //
 // The agent's speed is MoveIntensity × BaseMoveSpeed, re-applied when either changes. Who turns the
 // body: nobody (None), this controller toward the agent's velocity (Controller), or the agent

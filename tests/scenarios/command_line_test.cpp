@@ -34,6 +34,12 @@ TEST(CommandLineTest, AcceptsGoodArgumentsAndNamesWhatIsWrong) {
         {{"--help=yes"}, "--help takes no value"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"frames"}, "unknown option 'frames'"},
+        {{"--check", "--record", "a.tape", "--replay", "b.tape", "--report", "r.json", "--hash-every", "60"}, ""},
+        {{"--check=yes"}, "--check takes no value"},
+        {{"--record", ""}, "--record needs a file"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--hash-every", "0"}, "--hash-every needs a whole number of frames (1 or more), not '0'"},
+        {{"--record", "t.tape", "--replay", "t.tape"}, "--record and --replay name the same file 't.tape'"},
     };
     for (const ParseCase& c : cases) {
         const ParseResult r = ParseCommandLine(c.args);

@@ -1,0 +1,138 @@
+#include "apps/seaside/run_report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/delegate.h"
+#include "engine/time/time.h"
+#include "game/carry/money_ledger.h"
+#include "game/economy/unlockable_manager.h"
+#include "game/fishing/fishing_ledger.h"
+#include "game/stations/station_ledger.h"
+#include "game/economy/xp_manager.h"
+
+namespace seaside::app {
+namespace {
+
+std::string Clock(double seconds) {
+    const auto whole = static_cast<long long>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+template <class N>
+Json PairsToObject(const std::vector<std::pair<std::string, N>>& pairs) {
+    Json object = Json::object();
+    for (const auto& [name, count] : pairs) object[name] = count;
+    return object;
+}
+
+}  // namespace
+
+RunReport::~RunReport() { Detach(); }
+
+void RunReport::AfterFrame(std::uint64_t allocationsThisFrame, bool allocationsCounted) {
+    Follow();
+    _allocationsCounted = allocationsCounted;
+    if (++_framesSeen <= warmUpFrames) return;
+    _allocationsAfterWarmUp += allocationsThisFrame;
+    ++_framesAfterWarmUp;
+    _mostAllocationsInAFrame = std::max(_mostAllocationsInAFrame, allocationsThisFrame);
+}
+
+// A new world (a scene load, a restart) brings new managers: the report moves to them.
+void RunReport::Follow() {
+    UnlockableManager* unlocks = UnlockableManager::Instance();
+    XPManager* xp = XPManager::Instance();
+    if (unlocks == _unlocks && xp == _xp) return;
+    Detach();
+    _unlocks = unlocks;
+    _xp = xp;
+    if (_unlocks) _unlocks->ObjectUnlocked.Subscribe(SubscriptionKey::Of(this), [this](const std::string& id) { NoteUnlock(id); });
+    if (_xp) _xp->OnLevelChange.Subscribe(SubscriptionKey::Of(this), [this]() { NoteLevel(); });
+}
+
+void RunReport::Detach() {
+    // The managers may be gone already (their world was torn down): only live ones are touched.
+    if (_unlocks && _unlocks == UnlockableManager::Instance()) _unlocks->ObjectUnlocked.Unsubscribe(SubscriptionKey::Of(this));
+    if (_xp && _xp == XPManager::Instance()) _xp->OnLevelChange.Unsubscribe(SubscriptionKey::Of(this));
+    _unlocks = nullptr;
+    _xp = nullptr;
+}
+
+void RunReport::NoteUnlock(const std::string& id) { AddTimeline({Time::TimeSinceStart(), "unlock", id}); }
+
+void RunReport::NoteLevel() {
+    if (_xp) AddTimeline({Time::TimeSinceStart(), "level", fmt::format("level {}", _xp->CurrentLevelIndex() + 1)});
+}
+
+void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wallSeconds) {
+    Detach();
+    _frames = frames;
+    _simulated = simulatedSeconds;
+    _wall = wallSeconds;
+    _moneyCollected = MoneyLedger::Collected();
+    _moneySpent = MoneyLedger::Spent();
+    _fishCaught = FishingLedger::CaughtByKind();
+    _productsMade = StationLedger::ProductsMadePerStation();
+    _itemsShelved = StationLedger::ItemsShelved();
+    std::stable_sort(_timeline.begin(), _timeline.end(),
+                     [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
+}
+
+double RunReport::LongestWaitBetweenUnlocks() const {
+    double last = 0, longest = 0;
+    for (const TimelineEntry& e : _timeline) {
+        if (e.kind != "unlock") continue;
+        longest = std::max(longest, e.time - last);
+        last = e.time;
+    }
+    return longest;
+}
+
+void RunReport::PrintText(std::ostream& out) const {
+    const double factor = _wall > 0 ? _simulated / _wall : 0;
+    out << fmt::format("Time: {} frames, {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _frames,
+                       _simulated, _wall, factor);
+    out << fmt::format("Money: {} earned, {} spent\n", _moneyCollected, _moneySpent);
+    if (_timeline.empty()) {
+        out << "Timeline: nothing unlocked, no level reached\n";
+    } else {
+        out << "Timeline:\n";
+        for (const TimelineEntry& e : _timeline) out << fmt::format("  {:>6}  {:<6}  {}\n", Clock(e.time), e.kind, e.name);
+        out << fmt::format("Longest wait between unlocks: {:.1f} s\n", LongestWaitBetweenUnlocks());
+    }
+    if (!_allocationsCounted)
+        out << "Heap allocations: not counted in this build\n";
+    else if (_framesAfterWarmUp == 0)
+        out << fmt::format("Heap allocations: the run was shorter than the {} warm-up frames\n", warmUpFrames);
+    else
+        out << fmt::format("Heap allocations after warm-up: {:.2f} per frame, at most {} in one frame\n",
+                           static_cast<double>(_allocationsAfterWarmUp) / static_cast<double>(_framesAfterWarmUp),
+                           _mostAllocationsInAFrame);
+}
+
+Json RunReport::ToJson() const {
+    Json timeline = Json::array();
+    for (const TimelineEntry& e : _timeline) timeline.push_back({{"time", e.time}, {"kind", e.kind}, {"name", e.name}});
+    Json report = {
+        {"frames", _frames},
+        {"simulatedSeconds", _simulated},
+        {"wallSeconds", _wall},
+        {"realTimeFactor", _wall > 0 ? _simulated / _wall : 0.0},
+        {"moneyEarned", _moneyCollected},
+        {"moneySpent", _moneySpent},
+        {"fishCaught", PairsToObject(_fishCaught)},
+        {"productsMade", PairsToObject(_productsMade)},
+        {"itemsShelved", _itemsShelved},
+        {"timeline", std::move(timeline)},
+        {"longestWaitBetweenUnlocks", LongestWaitBetweenUnlocks()},
+    };
+    if (_allocationsCounted && _framesAfterWarmUp > 0)
+        report["allocationsPerFrame"] = static_cast<double>(_allocationsAfterWarmUp) / static_cast<double>(_framesAfterWarmUp);
+    else
+        report["allocationsPerFrame"] = nullptr;
+    return report;
+}
+
+}  // namespace seaside::app

@@ -1,0 +1,168 @@
+#include "apps/viewer/pointer_input.h"
+
+#include "engine/core/application.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/toggle.h"
+
+namespace seaside::viewer {
+namespace {
+
+bool Inside(const DrawControl& c, const Vector2& at) {
+    return at.x >= c.min.x && at.x <= c.max.x && at.y >= c.min.y && at.y <= c.max.y;
+}
+
+Key ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_UP: return Key::UpArrow;
+        case SDLK_DOWN: return Key::DownArrow;
+        case SDLK_LEFT: return Key::LeftArrow;
+        case SDLK_RIGHT: return Key::RightArrow;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
+        case SDLK_LALT: return Key::LeftAlt;
+        case SDLK_RALT: return Key::RightAlt;
+        default: return Key::None;
+    }
+}
+
+Vector2 HeldKeysDirection() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    Vector2 d{0, 0};
+    if (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) d.y += 1;
+    if (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) d.y -= 1;
+    if (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) d.x += 1;
+    if (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) d.x -= 1;
+    return glm::length(d) > 0 ? glm::normalize(d) : d;
+}
+
+}  // namespace
+
+Component* PointerInput::ControlAt(const Vector2& at) {
+    const auto& controls = DrawList::Current().Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)  // the last drawn is on top
+        if (Inside(*it, at))
+            if (Component* c = it->control.Get()) return c;
+    return nullptr;
+}
+
+float PointerInput::StickRadius() const {
+    const Joystick* stick = FindObjectOfType<Joystick>();
+    return stick ? stick->Radius() : 150.0f;
+}
+
+void PointerInput::Handle(const SDL_Event& event, const ScreenMapping& screen, bool imguiWantsMouse,
+                          bool imguiWantsKeys) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !imguiWantsMouse)
+                PointerDown(screen.ToGame({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            break;
+        case SDL_MOUSEMOTION:
+            if (_mouseDown) PointerMove(screen.ToGame({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && _mouseDown)
+                PointerUp(screen.ToGame({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (imguiWantsKeys || event.key.repeat) break;
+            const Key key = ToKey(event.key.keysym.sym);
+            if (key == Key::None) break;
+            if (event.type == SDL_KEYDOWN) Input::State().KeyDown(key);
+            else Input::State().KeyUp(key);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) PointerUp(_mouseAt);
+            break;
+        default: break;
+    }
+}
+
+void PointerInput::PointerDown(const Vector2& at) {
+    _mouseDown = true;
+    _mouseStart = _mouseAt = at;
+    _pressed = Ref<Component>(ControlAt(at));
+    _mouseIsTouch = !_pressed;
+    if (_mouseIsTouch) Input::State().TouchDown(kMouseFinger, at);
+}
+
+void PointerInput::PointerMove(const Vector2& at) {
+    _mouseAt = at;
+    if (_mouseIsTouch) Input::State().TouchMove(kMouseFinger, at);
+}
+
+void PointerInput::PointerUp(const Vector2& at) {
+    _mouseDown = false;
+    _mouseAt = at;
+    if (_mouseIsTouch) {
+        Input::State().TouchUp(kMouseFinger, at);
+        return;
+    }
+    // A press counts when it is released over the control it began on.
+    Component* released = ControlAt(at);
+    if (!released || released != _pressed.Get()) return;
+    if (auto* button = dynamic_cast<Button*>(released)) {
+        if (button->Click()) ++_clicks;
+    } else if (auto* toggle = dynamic_cast<Toggle*>(released)) {
+        if (toggle->Click()) ++_clicks;
+    }
+    _pressed = nullptr;
+}
+
+void PointerInput::BeforeFrame(const ScreenMapping& screen) {
+    const Vector2 direction = HeldKeysDirection();
+    InputState& input = Input::State();
+    if (glm::length(direction) == 0) {
+        if (_keyFingerDown) input.TouchUp(kKeyFinger, _keyCentre);
+        _keyFingerDown = _keyFingerPushed = false;
+        return;
+    }
+    if (!_keyFingerDown) {
+        // The stick centres on the finger in its first frame; the push comes in the next.
+        _keyCentre = Vector2(screen.GameSize().x * 0.5f, 300.0f);
+        input.TouchDown(kKeyFinger, _keyCentre);
+        _keyFingerDown = true;
+        _keyFingerPushed = false;
+        _keyDirection = direction;
+        return;
+    }
+    if (!_keyFingerPushed || direction != _keyDirection) {
+        input.TouchMove(kKeyFinger, _keyCentre + direction * StickRadius());
+        _keyFingerPushed = true;
+        _keyDirection = direction;
+    }
+}
+
+StickOverlay PointerInput::Stick() const {
+    StickOverlay overlay;
+    overlay.radius = StickRadius();
+    if (_mouseDown && _mouseIsTouch) {
+        overlay.held = true;
+        overlay.centre = _mouseStart;
+        const Vector2 offset = _mouseAt - _mouseStart;
+        const float length = glm::length(offset);
+        overlay.knob = length > overlay.radius ? _mouseStart + offset * (overlay.radius / length) : _mouseAt;
+    } else if (_keyFingerDown) {
+        overlay.held = true;
+        overlay.centre = _keyCentre;
+        overlay.knob = _keyCentre + (_keyFingerPushed ? _keyDirection * overlay.radius : Vector2(0, 0));
+    }
+    return overlay;
+}
+
+}  // namespace seaside::viewer

@@ -1,0 +1,122 @@
+// The viewer end to end: under a private X server with Mesa's software renderer it plays the level for
+// a few hundred frames while a scripted finger walks the player about, writes a screenshot and closes
+// (which saves). A fixed frame time makes the 240 frames four seconds of play on any machine. The
+// picture must show the world, the HUD's money text and the player in the middle.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "e2e/viewer_process.h"
+#include "support/temp_folder.h"
+
+namespace seaside::test {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
+
+    // Pixels of the rectangle [x0, x1) × [y0, y1) (top-left origin) that pass `test`.
+    template <class Test>
+    int Count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(At(x, y))) ++n;
+        return n;
+    }
+};
+
+class ViewerScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto xvfb = FindProgram("Xvfb");
+        if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (bash scripts/setup.sh installs it): the viewer was not run";
+        ASSERT_TRUE(_display.Start(*xvfb, Path("xvfb.log"))) << "Xvfb did not start; see " << Path("xvfb.log");
+    }
+
+    std::string Path(const std::string& name) const { return (std::filesystem::path(_folder.Path()) / name).string(); }
+
+    int RunViewer(const std::vector<std::string>& extra) {
+        std::vector<std::string> arguments{SEASIDE_VIEWER_EXECUTABLE, "--size",
+                                           std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
+                                           Path("data")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const pid_t viewer = Spawn(arguments,
+                                   {"DISPLAY=" + _display.Display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy"},
+                                   Path("viewer.log"));
+        const std::optional<int> code = WaitFor(viewer, std::chrono::seconds(60));
+        return code ? *code : -1;
+    }
+
+    std::string Log() const {
+        std::ifstream in(Path("viewer.log"));
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    TempFolder _folder;
+    VirtualDisplay _display;
+};
+
+bool Orange(const unsigned char* p) {  // the player's colour under any light: red over green over blue
+    const int r = p[0], g = p[1], b = p[2];
+    return r > 80 && r > g + 20 && g > b + 25 && g * 100 > r * 45 && g * 100 < r * 80;
+}
+
+TEST_F(ViewerScreenshotTest, ShowsTheLevelTheHudAndThePlayerThenSavesOnClose) {
+    {
+        std::ofstream script(Path("walk.txt"));
+        script << "0.5 0 1\n2 1 0\n3 release\n";
+    }
+    const std::string shot = Path("shot.png");
+    ASSERT_EQ(RunViewer({"--frames", "240", "--frame-time", "0.0166667", "--screenshot", shot, "--input-script", Path("walk.txt")}), 0) << Log();
+
+    Picture picture;
+    int channels = 0;
+    picture.pixels.reset(stbi_load(shot.c_str(), &picture.width, &picture.height, &channels, 3));
+    ASSERT_TRUE(picture.pixels) << "no readable screenshot at " << shot << "\n" << Log();
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+
+    // Not blank: much of the picture differs from its corner, in many shades.
+    const unsigned char* corner = picture.At(kWidth - 1, kHeight - 1);
+    const int differing = picture.Count(0, 0, kWidth, kHeight, [&](const unsigned char* p) {
+        return std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 30;
+    });
+    EXPECT_GT(differing, kWidth * kHeight / 5);
+
+    // The money display at the top left (authored at 120, 60 from the corner of a 1920 high screen):
+    // its amount is light text with a dark shadow.
+    const int light = picture.Count(15, 0, 110, 65, [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    const int dark = picture.Count(15, 0, 110, 65, [](const unsigned char* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; });
+    EXPECT_GT(light, 15) << "no text in the money display";
+    EXPECT_GT(dark, 5) << "no text in the money display";
+
+    // The camera follows the player, looking a little ahead of it: its colour is in the middle of the
+    // screen's width, below the centre.
+    EXPECT_GT(picture.Count(kWidth * 35 / 100, kHeight / 2, kWidth * 65 / 100, kHeight * 95 / 100, Orange), 200);
+    EXPECT_EQ(picture.Count(0, 0, kWidth * 35 / 100, kHeight, Orange), 0) << "the player is off to the side";
+
+    // Closing the window saved the game into the data folder.
+    bool saved = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("data")))
+        saved = saved || (entry.is_regular_file() && entry.file_size() > 0 && entry.path().extension() != ".lock");
+    EXPECT_TRUE(saved) << "nothing was saved when the window closed\n" << Log();
+}
+
+TEST_F(ViewerScreenshotTest, BrokenContentStopsBeforeAnyWindowWithTheContentExitCode) {
+    std::filesystem::create_directories(Path("content"));
+    std::ofstream(Path("content/build.json")) << "{ \"scenes\": [ ";
+    EXPECT_EQ(RunViewer({"--content", Path("content"), "--frames", "5"}), 3) << Log();
+    EXPECT_NE(Log().find("build.json"), std::string::npos) << Log();
+}
+
+}  // namespace
+}  // namespace seaside::test

@@ -1,0 +1,86 @@
+// What the draw list gives a viewer beyond shapes and UI: the controls a pointer can press, with their
+// screen rectangles, and the texts that float over the world, listed only while a viewer wants them.
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "support/test_world.h"
+
+namespace seaside {
+namespace {
+
+class DrawListViewerTest : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        SceneManager::CreateScene("drawn");
+        DrawList::Current();
+        canvas = GameObject::Create("HUD");
+        canvas->AddComponent<Canvas>();
+    }
+    template <class T>
+    T* Control(const char* name, const Vector2& anchored) {
+        GameObject* object = GameObject::Create(name, &canvas->GetTransform());
+        object->AddComponent<RectTransform>()->SetAnchoredPosition(anchored);
+        return object->AddComponent<T>();
+    }
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(DrawListViewerTest, ListsEnabledButtonsAndTogglesOfActiveObjectsWithTheirRectangles) {
+    auto* claim = Control<Button>("Claim", {0, 0});
+    auto* sound = Control<Toggle>("Sound", {0, 300});
+    Control<Button>("Disabled", {0, -300})->SetEnabled(false);
+    Control<Button>("Hidden", {0, -600})->GetGameObject().SetActive(false);
+
+    Step();
+    const auto& controls = DrawList::Current().Controls();
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].control.Get(), claim);
+    EXPECT_EQ(controls[0].min, Vector2(490, 910));  // 100 × 100 around the centre of 1080 × 1920
+    EXPECT_EQ(controls[0].max, Vector2(590, 1010));
+    EXPECT_EQ(controls[1].control.Get(), sound);
+    EXPECT_EQ(controls[1].min.y, 1210);
+
+    Destroy(&claim->GetGameObject());
+    Step();
+    ASSERT_EQ(DrawList::Current().Controls().size(), 1u);
+    EXPECT_EQ(DrawList::Current().Controls()[0].control.Get(), sound);
+}
+
+TEST_F(DrawListViewerTest, WorldTextsAreListedOnlyWhileWantedAndNeverTwice) {
+    GameObject* plus = GameObject::Create("PlusText");
+    plus->GetTransform().SetPosition({1, 2, 3});
+    plus->AddComponent<Text>()->SetText("+5");
+    plus->AddComponent<Image>()->SetSprite("banknote");
+    GameObject* idle = GameObject::Create("IdleText");
+    idle->AddComponent<Text>()->SetText("+9");
+    idle->SetActive(false);
+    Control<Text>("Label", {0, 0})->SetText("42");  // a canvas text is a UI text, not a world text
+
+    Step();
+    EXPECT_TRUE(DrawList::Current().WorldTexts().empty()) << "nobody asked for them";
+
+    DrawList::Current().SetWorldTextsWanted(true);
+    Step();
+    const auto& texts = DrawList::Current().WorldTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(*texts[0].text, "+5");
+    EXPECT_EQ(texts[0].position, Vector3(1, 2, 3));
+    ASSERT_NE(texts[0].sprite, nullptr);
+    EXPECT_EQ(*texts[0].sprite, "banknote");
+    ASSERT_EQ(DrawList::Current().Texts().size(), 1u);
+
+    Application::Reset();
+    EXPECT_FALSE(DrawList::Current().WorldTextsWanted()) << "a fresh world starts without the walk";
+}
+
+}  // namespace
+}  // namespace seaside
