@@ -19,7 +19,7 @@ TEST_F(BoatLevelTest, ABoughtUpgradeReachesTheBoatAndPlaysTheShow) {
     const std::string boat = "Level/BoatDock/Boat";
     auto* controller = At<CharacterControllerDirection>(boat);
     auto* stack = At<FishStack_Multi>(boat + "/Hull/Stack");
-    auto* vision = At<BoatVision>(boat);
+    auto* vision = At<BoatVision>(boat + "/Gun");
     auto* show = At<VirtualCamera>("Level/BoatDock/BoatShowCamera");
     auto* main = At<VirtualCamera>("OverviewCamera");
     ASSERT_TRUE(controller && stack && vision && show && main);
