@@ -34,7 +34,7 @@ TEST_F(BoatBoardAndLeaveTest, BoardSteerAcrossTheSeaComeBackAndGetOut) {
     EXPECT_FALSE(boatCamera->ActiveSelf());
     EXPECT_EQ(player->GetTransform().Parent(), nullptr);
     EXPECT_NEAR(Math::Distance(BoatAt(), stop), 0.0f, 0.01f);  // aligned with the stop
-    EXPECT_LT(PlayerFeet().z, 17.0f);                           // ashore, off the boarding volume
+    EXPECT_LT(PlayerFeet().z, 17.0f);                          // ashore, off the boarding volume
     EXPECT_FALSE(boat->HasDriverAboard());
 
     // Walking again, beside the boarding volume: the shoreline holds the player on land.

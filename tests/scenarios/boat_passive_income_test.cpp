@@ -17,7 +17,8 @@ TEST_F(BoatPassiveIncomeTest, TheSpotCatchesTheOpenKindAndHandsItToThePlayerStan
     ASSERT_TRUE(spot && carried);
     StepSeconds(8.5f);  // two catches at one every 4 s
     EXPECT_EQ(spot->Stack()->ObjectCount(), 2);
-    for (const Ref<FishObject>& fish : spot->Stack()->GetObjectList()) EXPECT_EQ(fish->Type()->Name(), "Mackerel");
+    for (const Ref<FishObject>& fish : spot->Stack()->GetObjectList())
+        EXPECT_EQ(fish->Type()->Name(), "Mackerel");
 
     const Vector3 target{-6, 0, 16};
     HoldStick(glm::normalize(Vector2{target.x - PlayerFeet().x, target.z - PlayerFeet().z}));
