@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 
 #include "engine/core/application.h"
+#include "game/framework/scene_start.h"
 #include "game/framework/velto_logger.h"
 #include "game/persistence/internal_save_handler.h"
 #include "game/persistence/save_manager.h"
@@ -39,6 +40,10 @@ void Debug_ReloadHandler::Awake() {
         return;
     }
     DontDestroyOnLoad(&own);
+    // A handler placed in a later scene cannot name the start scene's objects: it takes the root
+    // that the start scene keeps across loads.
+    if (!_persistentObjectsParent)
+        if (auto* keeper = FindObjectOfType<PersistAcrossScenes>(true)) _persistentObjectsParent = keeper->gameObject();
 }
 
 void Debug_ReloadHandler::ForceReloadApplication() {
