@@ -1,0 +1,43 @@
+#pragma once
+// UI_StatUpgradeMenu: lists every upgradeable stat of the four stat upgrade groups, one row each,
+// copied from the row template under _itemsParent at the menu's first frame: the float stats first,
+// then the integer, gun and boat stats, each group in its list order. Built once; the rows then
+// follow their stats' agents. When _itemsParent carries a VerticalListLayout, the rows are stacked
+// by it.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+#include "game/economy/boat_stat_upgrade_system.h"
+#include "game/economy/float_stat_upgrade_system.h"
+#include "game/economy/gun_stat_upgrade_system.h"
+#include "game/economy/int_stat_upgrade_system.h"
+#include "game/economy/ui_stat_upgrade_item.h"
+
+namespace seaside {
+
+class UI_StatUpgradeMenu : public Component {
+    SEASIDE_TYPE(UI_StatUpgradeMenu, Component)
+
+public:
+    void Start() override;
+
+    // The rows in the order they were built.
+    const std::vector<Ref<UI_StatUpgradeItem>>& Items() const { return _items; }
+
+private:
+    template <class Group>
+    void AddRows(Group* group);
+    void AddRow(IUpgradeAgent& agent);
+
+    Ref<FloatStatUpgradeSystem> _upgradeSystem;
+    Ref<IntStatUpgradeSystem> _intStatUpgradeSystem;
+    Ref<GunStatUpgradeSystem> _gunStatUpgradeSystem;
+    Ref<BoatStatUpgradeSystem> _boatStatUpgradeSystem;
+    Ref<UI_StatUpgradeItem> _item;
+    Ref<Transform> _itemsParent;
+
+    std::vector<Ref<UI_StatUpgradeItem>> _items;
+};
+
+}  // namespace seaside
