@@ -99,7 +99,7 @@ protected:
     FishType* carried = nullptr;
     FishStack_Multi* source = nullptr;
     Transform* sourcePoint = nullptr;
-    GameObject* sourceObject = nullptr;  // none for the coast, which is never switched off
+    GameObject* sourceObject = nullptr;  // none for the coast
     StationReceiver* receiver = nullptr;
     FishStack_Multi* destination = nullptr;
     Transform* destinationPoint = nullptr;
@@ -160,8 +160,10 @@ TEST_P(AssistantKindTest, ADestinationSwitchedOffHasNoRoom) {
     EXPECT_TRUE(SentTo(*assistant, destinationPoint));
 }
 
-TEST_P(AssistantKindTest, AStationOutputSwitchedOffCannotServe) {
-    if (!sourceObject) GTEST_SKIP() << "fed by the coast";
+// The kinds fed by a station's output (the coast is never switched off).
+class StationFedAssistantTest : public AssistantKindTest {};
+
+TEST_P(StationFedAssistantTest, AStationOutputSwitchedOffCannotServe) {
     Fill(*source, carried, 2);
     sourceObject->SetActive(false);
     Step(3);
@@ -171,10 +173,14 @@ TEST_P(AssistantKindTest, AStationOutputSwitchedOffCannotServe) {
     EXPECT_TRUE(SentTo(*assistant, sourcePoint));
 }
 
+std::string KindName(const ::testing::TestParamInfo<Kind>& info) { return NameOf(info.param); }
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AssistantKindTest,
                          ::testing::Values(Kind::RawFishGiver, Kind::CannedFishStorer, Kind::FriedFishGiver,
                                            Kind::CannedFishGiver),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(NameOf(info.param)); });
+                         KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, StationFedAssistantTest, ::testing::Values(Kind::FriedFishGiver, Kind::CannedFishGiver),
+                         KindName);
 
 }  // namespace
 }  // namespace seaside
