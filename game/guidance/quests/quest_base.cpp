@@ -1,6 +1,7 @@
 #include "game/guidance/quests/quest_base.h"
 
-#include "game/guidance/quests/quest_attention.h"
+#include "game/guidance/attention/attention_camera.h"
+#include "game/guidance/attention/attention_pointer.h"
 
 namespace seaside {
 
@@ -16,18 +17,18 @@ void QuestBase::Preview(bool firstTime) {
     if (firstTime) {
         if (IsCompleted()) return;
         SetPointer();
-    } else if (QuestAttention::CameraBusy()) {
+    } else if (AttentionCamera::HasAttention()) {
         return;
     }
-    if (_attentionTargetData.HasCameraAttention) QuestAttention::ShowWithCamera(_attentionTargetData.CameraSettings);
+    if (_attentionTargetData.HasCameraAttention) AttentionCamera::EnqueueAttentionTarget(_attentionTargetData.CameraSettings);
 }
 
 void QuestBase::SetPointer() {
-    if (_attentionTargetData.HasPointerAttention) QuestAttention::SetPointer(_attentionTargetData.PointerSettings);
+    if (_attentionTargetData.HasPointerAttention) AttentionPointer::SetTarget(_attentionTargetData.PointerSettings);
 }
 
 void QuestBase::ClearPointer() {
-    if (_attentionTargetData.HasPointerAttention) QuestAttention::ClearPointer();
+    if (_attentionTargetData.HasPointerAttention) AttentionPointer::ClearTarget();
 }
 
 void QuestBase::Complete() {
