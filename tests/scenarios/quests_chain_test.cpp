@@ -7,7 +7,8 @@
 #include "game/characters/character_level_world.h"
 #include "game/economy/money_source.h"
 #include "game/economy/resource.h"
-#include "game/guidance/attention/attention_pointer.h"
+#include "game/guidance/attention/world_space_attention_path.h"
+#include "game/guidance/attention/world_space_attention_pointer.h"
 #include "game/guidance/quests/quest_system.h"
 #include "game/guidance/quests/saved_counter_quest_base.h"
 #include "game/persistence/save_manager.h"
@@ -39,6 +40,12 @@ protected:
         const QuestSystem* system = QuestSystem::Instance();
         return system ? system->CurrentQuest() : nullptr;
     }
+    // What the level's arrow and ground stripe point at, or nullptr.
+    static const Transform* ArrowTarget() { return At<WorldSpaceAttentionPointer>("AttentionPointer/Arrow")->Target(); }
+    static const Transform* PathTarget() { return At<WorldSpaceAttentionPath>("AttentionPointer/Path")->Destination(); }
+    static const Transform* TransformOf(const std::string& path) {
+        return &SceneManager::ActiveScene()->Find(path)->GetTransform();
+    }
     static std::string CurrentId() { return Current() ? Current()->QuestId() : "(none)"; }
     static int CurrentCount() {
         const auto* counter = dynamic_cast<const SavedCounterQuestBase*>(Current());
@@ -52,11 +59,14 @@ TEST_F(QuestsChainTest, TheChainSurvivesARestartMidQuestWithItsCount) {
     ASSERT_TRUE(money && xp);
     StepSeconds(1.1f);
     ASSERT_EQ(CurrentId(), "collect_cash_desk") << "a new game begins the chain after a second";
+    EXPECT_EQ(ArrowTarget(), TransformOf("Level/CashDeskPile")) << "the quest marks its target";
+    EXPECT_EQ(PathTarget(), TransformOf("Level/CashDeskPile"));
 
     WalkTo(PositionOf("Level/CashDeskPile"));
     StepSeconds(1.5f);
     EXPECT_EQ(xp->Amount(), 10) << "the pile completed the first quest, which claimed itself";
     ASSERT_EQ(CurrentId(), "pay_cooking_place");
+    EXPECT_EQ(ArrowTarget(), TransformOf("Level/CookingPlaceSpot")) << "the next quest marks the next target";
 
     const Vector3 spot = PositionOf("Level/CookingPlaceSpot");
     WalkTo(spot);
@@ -73,6 +83,7 @@ TEST_F(QuestsChainTest, TheChainSurvivesARestartMidQuestWithItsCount) {
     StepSeconds(1.1f);
     ASSERT_EQ(CurrentId(), "pay_cooking_place");
     EXPECT_EQ(CurrentCount(), count) << "the running quest keeps its count";
+    EXPECT_EQ(ArrowTarget(), TransformOf("Level/CookingPlaceSpot")) << "and marks its target again";
 
     WalkTo(spot);
     StepSeconds(8.0f);
@@ -81,6 +92,7 @@ TEST_F(QuestsChainTest, TheChainSurvivesARestartMidQuestWithItsCount) {
     EXPECT_EQ(QuestSystem::QuestIndex(), 3);
     EXPECT_EQ(CurrentId(), "build_fried_fish_shelf");
     EXPECT_EQ(xp->Amount(), 30);
+    EXPECT_EQ(ArrowTarget(), TransformOf("Level/ShelfFriedFishSpot"));
     ASSERT_EQ(QuestSystem::Instance()->Completions().size(), 3u) << "this run saw quests 1, 2 and 3 begin";
     EXPECT_EQ(QuestSystem::Instance()->Completions()[1].questId, "build_cooking_place");
     EXPECT_GE(QuestSystem::Instance()->Completions()[1].claimedAt, 0);
