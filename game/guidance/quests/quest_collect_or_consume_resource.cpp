@@ -1,5 +1,9 @@
 #include "game/guidance/quests/quest_collect_or_consume_resource.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -27,7 +31,9 @@ void Quest_CollectOrConsumeResource::HandleAmountChanged(int amount) {
     const std::int64_t change = std::int64_t(amount) - _oldResourceValue;
     _oldResourceValue = amount;
     const std::int64_t counted = _questType == ResourceQuestType::Collect ? change : -change;
-    if (counted > 0) SetCount(static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t(Count()) + counted, INT32_MAX)));
+    if (counted <= 0) return;
+    const std::int64_t count = std::min<std::int64_t>(std::int64_t(Count()) + counted, std::numeric_limits<std::int32_t>::max());
+    SetCount(static_cast<std::int32_t>(count));
 }
 
 SEASIDE_REGISTER(Quest_CollectOrConsumeResource) {

@@ -52,15 +52,16 @@ Routine QuestSystem::BeginAfter(float seconds) {
 
 void QuestSystem::BeginCurrentQuest() {
     if (_currentQuest) return;
-    const int index = _questSaveData.CurrentQuestIndex;
-    if (index < 0 || index >= static_cast<int>(_quests.size())) return;  // the chain is finished
-    QuestBase* quest = _quests[static_cast<std::size_t>(index)].get();
-    if (!quest) {
+    QuestBase* quest = nullptr;
+    while (!quest) {
+        const int index = _questSaveData.CurrentQuestIndex;
+        if (index < 0 || index >= static_cast<int>(_quests.size())) return;  // the chain is finished
+        quest = _quests[static_cast<std::size_t>(index)].get();
+        if (quest) break;
         VeltoLogger::Error("Quest at index " + std::to_string(index) + " is missing: skipped", this);
         ++_questSaveData.CurrentQuestIndex;
-        BeginCurrentQuest();
-        return;
     }
+    const int index = _questSaveData.CurrentQuestIndex;
     _currentQuest = quest;
     quest->Load(*this);
     quest->OnClaimed.AddListener(this, &QuestSystem::HandleQuestClaimed);

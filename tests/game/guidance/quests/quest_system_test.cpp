@@ -175,6 +175,17 @@ TEST_F(QuestSystemTest, ASavedIndexBeyondTheChainMeansFinishedAndCompletionsAreT
     EXPECT_TRUE(system.Completions().empty());
 }
 
+TEST_F(QuestSystemTest, AnEmptyEntryIsSkippedWithAnError) {
+    _chain.push_back(nullptr);
+    Collect("after", 1);
+    LogCapture log;
+    QuestSystem& system = StartChainAndBegin();
+    ASSERT_NE(system.CurrentQuest(), nullptr);
+    EXPECT_EQ(system.CurrentQuest()->QuestId(), "after");
+    EXPECT_EQ(QuestSystem::QuestIndex(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Quest at index 0 is missing: skipped"));
+}
+
 TEST_F(QuestSystemTest, CompletionsRecordWhenEachQuestReachedItsGoalAndWasClaimed) {
     Collect("first", 10);
     QuestSystem& system = StartChainAndBegin();
