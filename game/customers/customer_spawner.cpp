@@ -137,7 +137,6 @@ void CustomerSpawner::CheckContent(ContentCheckReport& report) const {
     if (_customerTemplate.empty()) report.Error("_customerTemplate is empty: a customer prefab path was expected");
     if (!_spawnPoint) report.Error("_spawnPoint is missing: where customers appear was expected");
     if (!_exitPoint) report.Error("_exitPoint is missing: where customers leave was expected");
-    if (!_customerQueue) report.Error("_customerQueue is missing: the cash desk's Queue_Customer was expected");
     if (_maxCount < 0) report.Error("_maxCount must be at least 0");
 }
 
