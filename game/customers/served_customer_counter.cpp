@@ -44,6 +44,8 @@ void ServedCustomerCounter::OnDestroy() {
 void ServedCustomerCounter::RegisterCustomer(Customer* customer) {
     if (!customer) return;
     std::erase_if(_customers, [](const Ref<Customer>& c) { return !c; });
+    if (std::any_of(_customers.begin(), _customers.end(), [customer](const Ref<Customer>& c) { return c.Get() == customer; }))
+        return;  // counted once, however often it registers
     _customers.emplace_back(customer);
     customer->OnLeave.Subscribe(this, &ServedCustomerCounter::IncreaseCount);
 }
