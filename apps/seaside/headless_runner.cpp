@@ -26,6 +26,7 @@
 #include "engine/time/time.h"
 #include "game/assistants/assistant_ledger.h"
 #include "game/carry/money_ledger.h"
+#include "game/customers/customer_ledger.h"
 #include "game/fishing/fishing_ledger.h"
 #include "game/stations/station_ledger.h"
 #include "game/persistence/internal_save_handler.h"
@@ -82,12 +83,13 @@ void ResetRunLedgers() {
     FishingLedger::Reset();
     StationLedger::Reset();
     AssistantLedger::Reset();
+    CustomerLedger::Reset();
 }
 
 std::vector<std::string> RunLedgerLines() {
     std::vector<std::string> lines = MoneyLedger::RunSummaryLines();
     for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines(),
-                      AssistantLedger::RunSummaryLines()})
+                      AssistantLedger::RunSummaryLines(), CustomerLedger::RunSummaryLines()})
         lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }

@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "game/assistants/assistant_ledger.h"
 #include "game/carry/money_ledger.h"
+#include "game/customers/customer_ledger.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fishing_ledger.h"
 #include "game/stations/station_ledger.h"
@@ -78,6 +79,9 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
     _productsMade = StationLedger::ProductsMadePerStation();
     _itemsShelved = StationLedger::ItemsShelved();
     _assistantDeliveries = AssistantLedger::DeliveriesPerAssistant();
+    _itemsSold = StationLedger::ItemsSold();
+    _customersServed = CustomerLedger::CustomersServed();
+    _moneyPaidByCustomers = CustomerLedger::MoneyPaid();
     std::stable_sort(_timeline.begin(), _timeline.end(),
                      [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
 }
@@ -127,6 +131,9 @@ Json RunReport::ToJson() const {
         {"fishCaught", PairsToObject(_fishCaught)},
         {"productsMade", PairsToObject(_productsMade)},
         {"itemsShelved", _itemsShelved},
+        {"itemsSold", _itemsSold},
+        {"customersServed", _customersServed},
+        {"moneyPaidByCustomers", _moneyPaidByCustomers},
         {"assistantDeliveries", PairsToObject(_assistantDeliveries)},
         {"timeline", std::move(timeline)},
         {"longestWaitBetweenUnlocks", LongestWaitBetweenUnlocks()},

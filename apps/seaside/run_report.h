@@ -66,6 +66,9 @@ private:
     std::vector<std::pair<std::string, long long>> _productsMade;  // per station
     long long _itemsShelved = 0;
     std::vector<std::pair<std::string, long long>> _assistantDeliveries;  // per assistant
+    long long _itemsSold = 0;
+    long long _customersServed = 0;
+    long long _moneyPaidByCustomers = 0;
     std::uint64_t _framesSeen = 0;
     std::uint64_t _allocationsAfterWarmUp = 0;
     std::uint64_t _framesAfterWarmUp = 0;

@@ -86,6 +86,7 @@ bool Shelf::ServeOne() {
     FishObject* product = stack->GetObject();
     product->GetTransform().SetLocalScale(Vector3(1.0f));
     hands->ReceiveObject(product);
+    StationLedger::RecordSold(GetGameObject().Name());
     return true;
 }
 

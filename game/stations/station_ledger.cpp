@@ -10,6 +10,7 @@ using Counts = std::vector<std::pair<std::string, long long>>;
 struct Ledger {
     Counts made;
     Counts shelved;
+    Counts sold;
 };
 
 Ledger& Current() {
@@ -41,12 +42,15 @@ long long Total(const Counts& counts) {
 
 void RecordProductMade(const std::string& station) { Add(Current().made, station); }
 void RecordShelved(const std::string& shelf) { Add(Current().shelved, shelf); }
+void RecordSold(const std::string& shelf) { Add(Current().sold, shelf); }
 void Reset() { Current() = {}; }
 
 long long ProductsMade(const std::string& station) { return Of(Current().made, station); }
 long long ProductsMade() { return Total(Current().made); }
 long long ItemsShelved(const std::string& shelf) { return Of(Current().shelved, shelf); }
 long long ItemsShelved() { return Total(Current().shelved); }
+long long ItemsSold(const std::string& shelf) { return Of(Current().sold, shelf); }
+long long ItemsSold() { return Total(Current().sold); }
 const std::vector<std::pair<std::string, long long>>& ProductsMadePerStation() { return Current().made; }
 
 std::vector<std::string> RunSummaryLines() {
@@ -54,7 +58,7 @@ std::vector<std::string> RunSummaryLines() {
     for (const auto& [station, count] : Current().made)
         made += (made.empty() ? "" : ", ") + station + " " + std::to_string(count);
     return {"products made: " + (made.empty() ? std::string("none") : made),
-            "items shelved: " + std::to_string(ItemsShelved())};
+            "items shelved: " + std::to_string(ItemsShelved()) + ", sold from shelves: " + std::to_string(ItemsSold())};
 }
 
 }  // namespace seaside::StationLedger

@@ -13,6 +13,7 @@
 #include "game/fishing/fish_object.h"
 #include "game/persistence/internal_save_handler.h"
 #include "game/stations/coast_fish_picker.h"
+#include "game/stations/station_ledger.h"
 #include "game/stations/shelf.h"
 #include "game/stations/staff.h"
 
@@ -80,15 +81,17 @@ TEST_F(AssistantsShelfStockingTest, TheCarrierStocksEveryFriedFishWithNobodyStee
     auto* shelf = At<Shelf>("Level/ShelfFriedFish");
     ASSERT_NE(shelf, nullptr);
     AssistantLedger::Reset();
+    StationLedger::Reset();
 
     FeedTheCook(3);
     StepSeconds(15.0f);
-    EXPECT_EQ(shelf->Stack()->ObjectCount(), 3);
+    // Customers may already be buying: what left the shelf went to them.
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 3);
     EXPECT_EQ(carrier->Deliveries(), 3);
 
     FeedTheCook(2);
     StepSeconds(15.0f);
-    EXPECT_EQ(shelf->Stack()->ObjectCount(), 5) << "the next batch too";
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 5) << "the next batch too";
     EXPECT_EQ(AssistantLedger::Deliveries("AssistantCarrier"), 5);
     EXPECT_EQ(carrier->GetStaff()->Stack()->ObjectCount(), 0);
     const Vector3 home = carrier->DefaultPosition();

@@ -85,7 +85,8 @@ TEST_F(StationsFishRoadTest, FishFromTheCoastAreFriedAndEndUpOnTheShelf) {
     WalkTo(PositionOf("Level/ShelfFriedFish/StaffArea"));
     StepSeconds(1.5f);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0);
-    EXPECT_EQ(shelf->Stack()->ObjectCount(), 3);
+    // Customers may already be buying: what left the shelf went to them.
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 3);
     EXPECT_EQ(StationLedger::ItemsShelved(), 3);
 }
 
