@@ -8,7 +8,10 @@
 
 #include "boat_level_world.h"
 #include "engine/content/content.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/economy/resource.h"
+#include "game/economy/ui_stat_upgrade_menu.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/fishing/gun.h"
@@ -45,6 +48,37 @@ protected:
         StepSeconds(glm::length(flat) / 5.0f);
         ReleaseStick();
         Step();
+    }
+
+    // Walks onto the upgrade place, clicks the buy button of the menu's row labelled `label` and walks
+    // off again toward the pier; true when the click went through.
+    bool BuyAtTheUpgradePlace(const std::string& label) {
+        // The stick is let go as the place takes the player in, or the player would walk off again.
+        GameObject* upgradeCamera = SceneManager::ActiveScene()->Find("Level/UpgradePlace/UpgradeCamera");
+        const Vector3 offset = PositionOf("Level/UpgradePlace") - PlayerFeet();
+        HoldStick(glm::normalize(Vector2{offset.x, offset.z}));
+        EXPECT_TRUE(SteerUntil(glm::normalize(Vector2{offset.x, offset.z}), glm::length(offset) / 4.0f,
+                               [&] { return upgradeCamera->ActiveSelf(); }));
+        ReleaseStick();
+        StepSeconds(1);  // moved to the centre, the menu shown
+        Button* buy = BuyButtonOf(label);
+        EXPECT_NE(buy, nullptr) << "no menu row " << label;
+        const bool bought = buy && buy->Click();
+        Step();
+        WalkTo({0, 0, 12});
+        return bought;
+    }
+    static Button* BuyButtonOf(const std::string& label) {
+        auto* menu = At<UI_StatUpgradeMenu>("Level/UpgradePlace/UpgradeCamera/UpgradeMenu");
+        if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return nullptr;
+        for (const auto& item : menu->Items()) {
+            Transform* row = item ? &item->GetTransform() : nullptr;
+            Transform* text = row ? row->Find("Label") : nullptr;
+            if (!text || text->GetGameObject().GetComponent<Text>()->GetText() != label) continue;
+            Transform* button = row->Find("Buy");
+            return button ? button->GetGameObject().GetComponent<Button>() : nullptr;
+        }
+        return nullptr;
     }
 
     bool HoldFull() const { return hold->ObjectCount() >= hold->Capacity(); }
