@@ -19,7 +19,8 @@ TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) 
     Money().SetAmount(1000);
     Board();
     SailToTheFirstArea();
-    EXPECT_TRUE(FishUntil(4, [&] { return hold->ObjectCount() >= 3; }, [] {}));
+    EXPECT_TRUE(FishUntil(
+        4, [&] { return hold->ObjectCount() >= 3; }, [] {}));
     SailHomeAndUnload();
     WalkTo(PositionOf("Level/CookingPlaceSpot"));
     StepSeconds(4);

@@ -29,7 +29,9 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
 
     Board();
     SailToTheFirstArea();
-    EXPECT_TRUE(FishUntil(8, [&] { return HoldFull(); }, [] {})) << hold->ObjectCount() << " aboard";
+    EXPECT_TRUE(FishUntil(
+        8, [&] { return HoldFull(); }, [] {}))
+        << hold->ObjectCount() << " aboard";
     EXPECT_FALSE(leftTheArea) << "a level-1 boat fills on the area's first stock";
     StepSeconds(3);  // nets still out land their catch
     EXPECT_GE(hold->ObjectCount(), 5);

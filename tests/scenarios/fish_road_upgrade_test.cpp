@@ -34,8 +34,10 @@ public:
         });
         for (const Ref<Fish>& listed : _gun.Fishes()) {
             Fish* fish = listed.Get();
-            if (!fish || fish->GetGun() != &_gun || fish->IsCaught() || fish->Timer() > kFreshProgress) continue;
-            if (std::none_of(_aims.begin(), _aims.end(), [&](const auto& aim) { return aim.first.Get() == fish; }))
+            if (!fish || fish->GetGun() != &_gun || fish->IsCaught() || fish->Timer() > kFreshProgress)
+                continue;
+            if (std::none_of(_aims.begin(), _aims.end(),
+                             [&](const auto& aim) { return aim.first.Get() == fish; }))
                 _aims.emplace_back(fish, _frame);
         }
     }
@@ -54,13 +56,15 @@ private:
 using FishRoadUpgradeTest = test::FishRoadLevelTest;
 
 TEST_F(FishRoadUpgradeTest, AGunUpgradeBoughtBetweenTripsShortensTheNextCatch) {
-    const float catchDuration = Content::Load<FishType>("assets/fishing/kinds/mackerel.json")->CatchDuration();
+    const float catchDuration =
+        Content::Load<FishType>("assets/fishing/kinds/mackerel.json")->CatchDuration();
     Money().SetAmount(1000);
 
     const auto trip = [&](CatchClock& clock) {
         Board();
         SailToTheFirstArea();
-        EXPECT_TRUE(FishUntil(6, [&] { return clock.TimedCatches() >= 2; }, [&] { clock.Frame(); }));
+        EXPECT_TRUE(FishUntil(
+            6, [&] { return clock.TimedCatches() >= 2; }, [&] { clock.Frame(); }));
         SailHomeAndUnload();
     };
     CatchClock before(*gun);

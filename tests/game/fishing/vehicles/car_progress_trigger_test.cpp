@@ -1,12 +1,13 @@
 // The boarding volume's progress: the car takes its driver in from the completion itself, resets the
 // progress and hides the volume there; the driver comes back later, once the volume shows again, and
 // that boarding must fill the progress from zero and complete again.
+#include "game/fishing/vehicles/car_progress_trigger.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
-#include "game/fishing/vehicles/car_progress_trigger.h"
 #include "game/presentation/simple_trigger.h"
 #include "support/test_world.h"
 
