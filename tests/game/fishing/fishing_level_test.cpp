@@ -40,9 +40,11 @@ protected:
     }
 };
 
+constexpr int kAreaStock = 14;  // each area's authored stock (prefabs/fishing/fishing_area.json)
+
 TEST_F(FishingLevelTest, TheFirstAreaIsStockedAndTheSecondWaitsForItsUnlock) {
     Step();
-    EXPECT_EQ(Swimming("Mackerel"), 8);
+    EXPECT_EQ(Swimming("Mackerel"), kAreaStock);
     EXPECT_EQ(Swimming("Tuna"), 0);
     EXPECT_TRUE(At<FishSpawner>("Level/FishingArea1/Spawner")->TypeToSpawn()->IsUnlocked());
     EXPECT_FALSE(At<FishSpawner>("Level/FishingArea2/Spawner") != nullptr &&
@@ -50,7 +52,7 @@ TEST_F(FishingLevelTest, TheFirstAreaIsStockedAndTheSecondWaitsForItsUnlock) {
 
     UnlockableManager::Instance()->UnlockObject("fishing_area_2");
     Step(2);
-    EXPECT_EQ(Swimming("Tuna"), 8);
+    EXPECT_EQ(Swimming("Tuna"), kAreaStock);
     auto* spawner = At<FishSpawner>("Level/FishingArea2/Spawner");
     ASSERT_NE(spawner, nullptr);
     EXPECT_TRUE(spawner->TypeToSpawn()->IsUnlocked());
@@ -66,13 +68,13 @@ TEST_F(FishingLevelTest, TheGunRigCatchesFishOfAnAreaIntoTheBoatAndTheAreaWaitsU
 
     StepSeconds(25.0f);
     EXPECT_GE(gun->BoatStack()->ObjectCount(), 3);
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), 8 - spawner->CurrentFishCount());
+    EXPECT_EQ(FishingLedger::Caught("Mackerel"), kAreaStock - spawner->CurrentFishCount());
     EXPECT_EQ(Swimming("Mackerel"), spawner->CurrentFishCount()) << "no refill while the boat is in the water";
 
     gun->GetTransform().Parent()->SetPosition({0, 0.2f, 24});  // back at the stop
     StepSeconds(0.5f);
     EXPECT_FALSE(spawner->IsPlayerInWater());
-    EXPECT_EQ(Swimming("Mackerel"), 8);
+    EXPECT_EQ(Swimming("Mackerel"), kAreaStock);
 }
 
 }  // namespace

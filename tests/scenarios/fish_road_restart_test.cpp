@@ -1,0 +1,61 @@
+// A session on the real level, then a restart: after a fishing trip, the cooking place paid for at
+// its spot and a new boat bought through the upgrade place's menu, the game saves and starts again
+// (its start scene reloaded, then a fresh launch); the boat's level, the unlocked station and the
+// money are as they were. The money for the purchases is a balance set on the money resource.
+#include <gtest/gtest.h>
+
+#include "fish_road_level_world.h"
+#include "game/economy/boat_stat_upgrade_system.h"
+#include "game/economy/unlockable_manager.h"
+#include "game/persistence/save_manager.h"
+#include "game/stations/cooking_place.h"
+
+namespace seaside {
+namespace {
+
+using FishRoadRestartTest = test::FishRoadLevelTest;
+
+TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) {
+    Money().SetAmount(1000);
+    Board();
+    SailToTheFirstArea();
+    EXPECT_TRUE(FishUntil(
+        4, [&] { return hold->ObjectCount() >= 3; }, [] {}));
+    SailHomeAndUnload();
+    WalkTo(PositionOf("Level/CookingPlaceSpot"));
+    StepSeconds(4);
+    ASSERT_TRUE(At<CookingPlace>("Level/CookingPlace")->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(BuyAtTheUpgradePlace("Boat"));
+    auto* boatStat = Content::Load<BoatStatAsset>("assets/economy/stats/boat.json");
+    ASSERT_NE(boatStat, nullptr);
+    ASSERT_EQ(boatStat->Level(), 2);
+    const int capacity = hold->Capacity();
+    EXPECT_GT(capacity, 10) << "the new boat holds more";
+    const int money = Money().Amount();
+    EXPECT_EQ(money, 1000 - 100 - 500);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "after a reload of the start scene" : "after a fresh launch");
+        SaveManager::ForceSave();
+        if (round == 0) {
+            DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));
+        } else {
+            Relaunch();
+            Content::Close();  // a new process: assets start from their authored values
+            std::vector<ContentError> errors;
+            ASSERT_TRUE(Content::Open(Content::DefaultDirectory(), errors));
+        }
+        EnterGameplay();
+        FindBoatParts();
+        StepSeconds(1);
+        EXPECT_EQ(Content::Load<BoatStatAsset>("assets/economy/stats/boat.json")->Level(), 2);
+        EXPECT_EQ(hold->Capacity(), capacity);
+        EXPECT_TRUE(SceneManager::ActiveScene()->Find("Level/BoatDock/Boat/Hull/Model2")->ActiveSelf());
+        EXPECT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked("spot_cooking_place"));
+        EXPECT_TRUE(At<CookingPlace>("Level/CookingPlace")->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(Money().Amount(), money);
+    }
+}
+
+}  // namespace
+}  // namespace seaside
