@@ -69,7 +69,7 @@ protected:
         return bought;
     }
     static Button* BuyButtonOf(const std::string& label) {
-        auto* menu = At<UI_StatUpgradeMenu>("Level/UpgradePlace/UpgradeCamera/UpgradeMenu");
+        auto* menu = At<UI_StatUpgradeMenu>("UpgradeMenu");
         if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return nullptr;
         for (const auto& item : menu->Items()) {
             Transform* row = item ? &item->GetTransform() : nullptr;

@@ -71,7 +71,8 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     WalkTo(PositionOf("Level/ShelfFriedFish/StaffArea"));
     StepSeconds(1.5f);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0);
-    EXPECT_EQ(shelf->Stack()->ObjectCount(), carried);
+    // Customers may already be buying: what left the shelf went to them.
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), carried);
     EXPECT_EQ(StationLedger::ItemsShelved(), carried);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// A fresh world per test: everything is torn down before and after, frames step at a fixed time.
+// A fresh world per test: everything is torn down before and after, frames step at a fixed time,
+// and the shared random generator starts from its default seed, so a test plays the same whatever
+// ran before it.
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/math/random.h"
+#include "engine/math/random_stream.h"
 #include "engine/time/time.h"
 
 namespace seaside::test {
@@ -15,6 +19,7 @@ protected:
     void SetUp() override {
         Log::SetConsoleEnabled(false);
         Application::Reset();
+        Random::InitState(RandomStream::kDefaultSeed);
     }
     void TearDown() override { Application::Reset(); }
 
