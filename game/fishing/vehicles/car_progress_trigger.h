@@ -1,0 +1,15 @@
+#pragma once
+// CarProgressTrigger: the boarding volume's progress. HandleTriggerExitManual resets it as if its
+// occupant had left, for when the car takes its driver in while the driver still stands inside.
+#include "game/presentation/progress_trigger.h"
+
+namespace seaside {
+
+class CarProgressTrigger : public ProgressTrigger {
+    SEASIDE_TYPE(CarProgressTrigger, ProgressTrigger)
+
+public:
+    void HandleTriggerExitManual() { HandleExit(nullptr); }
+};
+
+}  // namespace seaside
