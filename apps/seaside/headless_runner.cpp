@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "apps/seaside/autopilot.h"
+#include "apps/seaside/autopilot_progress.h"
 #include "apps/seaside/input_script.h"
 #include "apps/seaside/input_tape.h"
 #include "apps/seaside/run_report.h"
@@ -175,8 +178,12 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     InputTapePlayer tapePlayer(replayTape);
     RunReport report;
     ResetRunLedgers();
+    std::optional<Autopilot> autopilot;
+    if (options.autopilot) autopilot.emplace(AutopilotSettings{options.stallSeconds});
+    AutopilotProgress progress(out, &out == &std::cout && StandardOutputIsTerminal());
     for (int i = 0; i < options.frames; ++i) {
         const auto frame = static_cast<std::uint64_t>(i);
+        if (autopilot) autopilot->BeforeFrame();
         if (scriptPlayer) scriptPlayer->BeforeFrame();
         if (!options.replayTape.empty()) tapePlayer.BeforeFrame(frame);
         const std::uint64_t allocationsBefore = countAllocations ? countAllocations() : 0;
@@ -186,7 +193,13 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         if (!options.recordTape.empty()) recorder.AfterFrame(frame);
         if (options.hashEvery > 0 && (i + 1) % options.hashEvery == 0)
             PrintHashes(out, fmt::format("Hash at frame {}", i + 1), "save document", WorldStateHash(), SaveDocumentHash());
+        if (autopilot) {
+            autopilot->AfterFrame();
+            progress.AfterFrame(*autopilot);
+            if (autopilot->Finished() || autopilot->Stalled()) break;
+        }
     }
+    if (autopilot) progress.Finish(*autopilot);
     if (scriptPlayer) scriptPlayer->Finish();
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
@@ -213,6 +226,11 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         exitCode = ExitFailure;
     if (!options.reportFile.empty() && !WriteTextFile(options.reportFile, report.ToJson().dump(2) + "\n", "--report", err))
         exitCode = ExitFailure;
+    if (autopilot && !autopilot->Finished()) {
+        err << "seaside: the autopilot " << (autopilot->Stalled() ? "stalled" : "ran out of frames") << ": "
+            << autopilot->WaitText() << '\n';
+        exitCode = ExitFailure;
+    }
     if (!reachedGameplay) {
         err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";
         exitCode = ExitFailure;
