@@ -28,6 +28,7 @@
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
 #include "engine/time/time.h"
+#include "game/assistants/assistant_ledger.h"
 #include "game/carry/money_ledger.h"
 #include "game/fishing/fishing_ledger.h"
 #include "game/stations/station_ledger.h"
@@ -84,11 +85,13 @@ void ResetRunLedgers() {
     MoneyLedger::Reset();
     FishingLedger::Reset();
     StationLedger::Reset();
+    AssistantLedger::Reset();
 }
 
 std::vector<std::string> RunLedgerLines() {
     std::vector<std::string> lines = MoneyLedger::RunSummaryLines();
-    for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines()})
+    for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines(),
+                      AssistantLedger::RunSummaryLines()})
         lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/time/time.h"
+#include "game/assistants/assistant_ledger.h"
 #include "game/carry/money_ledger.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fishing_ledger.h"
@@ -76,6 +77,7 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
     _fishCaught = FishingLedger::CaughtByKind();
     _productsMade = StationLedger::ProductsMadePerStation();
     _itemsShelved = StationLedger::ItemsShelved();
+    _assistantDeliveries = AssistantLedger::DeliveriesPerAssistant();
     std::stable_sort(_timeline.begin(), _timeline.end(),
                      [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
 }
@@ -125,6 +127,7 @@ Json RunReport::ToJson() const {
         {"fishCaught", PairsToObject(_fishCaught)},
         {"productsMade", PairsToObject(_productsMade)},
         {"itemsShelved", _itemsShelved},
+        {"assistantDeliveries", PairsToObject(_assistantDeliveries)},
         {"timeline", std::move(timeline)},
         {"longestWaitBetweenUnlocks", LongestWaitBetweenUnlocks()},
     };

@@ -65,6 +65,7 @@ private:
     std::vector<std::pair<std::string, int>> _fishCaught;  // per kind, first caught first
     std::vector<std::pair<std::string, long long>> _productsMade;  // per station
     long long _itemsShelved = 0;
+    std::vector<std::pair<std::string, long long>> _assistantDeliveries;  // per assistant
     std::uint64_t _framesSeen = 0;
     std::uint64_t _allocationsAfterWarmUp = 0;
     std::uint64_t _framesAfterWarmUp = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -115,6 +117,14 @@ void DrawList::ExtractShapes() {
     }
 }
 
+namespace {
+bool HasCanvasAbove(const GameObject& object) {
+    for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+        if (t->GetGameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+}  // namespace
+
 void DrawList::ExtractUi() {
     const ScreenRect screen{{0, 0}, _screenSize};
     // Depth first through each canvas, parents before children: later records draw on top.
@@ -150,15 +160,23 @@ void DrawList::ExtractUi() {
                 Visit(child->GetGameObject(), here);
         }
     } walker{*this};
-    auto walkScene = [&](const Scene* scene) {
+    // A canvas is the root of its hierarchy wherever it hangs: the outermost canvas of each branch
+    // is walked (canvases inside it draw with it). Roots draw in ascending sorting order; equal
+    // orders keep scene order (the active scene first).
+    _canvasRoots.clear();
+    auto collect = [&](const Scene* scene) {
         if (!scene) return;
-        for (const auto& object : scene->Objects())
-            if (!object->GetTransform().Parent() && object->ActiveInHierarchy() &&
-                object->GetComponent<Canvas>())
-                walker.Visit(*object, screen);
+        for (const auto& object : scene->Objects()) {
+            const Canvas* canvas = object->GetComponent<Canvas>();
+            if (canvas && canvas->Enabled() && object->ActiveInHierarchy() && !HasCanvasAbove(*object))
+                _canvasRoots.push_back(canvas);
+        }
     };
-    walkScene(SceneManager::ActiveScene());
-    walkScene(&SceneManager::PersistentScene());
+    collect(SceneManager::ActiveScene());
+    collect(&SceneManager::PersistentScene());
+    std::stable_sort(_canvasRoots.begin(), _canvasRoots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (const Canvas* canvas : _canvasRoots) walker.Visit(canvas->GetGameObject(), screen);
 }
 
 void DrawList::ExtractWorldTexts() {

@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/shape_renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace seaside {
 
@@ -123,6 +124,7 @@ private:
     std::vector<DrawRect> _rects;
     std::vector<DrawText> _texts;
     std::vector<DrawControl> _controls;
+    std::vector<const Canvas*> _canvasRoots;  // scratch of ExtractUi, kept to reuse its storage
     std::vector<DrawWorldText> _worldTexts;
     bool _worldTextsWanted = false;
     Vector2 _screenSize{1080, 1920};

@@ -9,6 +9,7 @@ SEASIDE_REGISTER(FastUpgradePlaceListener) {
     t.Field("_moveAnimation", &FastUpgradePlaceListener::_moveAnimation)
         .Field("_defaultPosition", &FastUpgradePlaceListener::_defaultPosition)
         .Field("_upgradeCamera", &FastUpgradePlaceListener::_upgradeCamera)
+        .Field("_upgradeMenu", &FastUpgradePlaceListener::_upgradeMenu)
         .Field("_distanceToDeactivate", &FastUpgradePlaceListener::_distanceToDeactivate, FieldRange{0, 100000})
         .Method("PlayerEntered", &FastUpgradePlaceListener::PlayerEntered)
         .Method("PlayerExited", &FastUpgradePlaceListener::PlayerExited);
@@ -59,6 +60,7 @@ void FastUpgradePlaceListener::Update() {
 
 void FastUpgradePlaceListener::Leave() {
     if (GameObject* camera = _upgradeCamera.Get()) camera->SetActive(false);
+    if (GameObject* menu = _upgradeMenu.Get()) menu->SetActive(false);
     _playerCentered = false;
 }
 

@@ -6,6 +6,9 @@
 // every frame it gives the player its controller back, and when the player walks farther than
 // _distanceToDeactivate from the centre it switches the upgrade camera off and is idle again.
 //
+// The menu is a screen UI of its own (a root canvas, like the HUD), so it is not a child of the
+// camera: the scene switches it on with the camera, and the place switches both off together.
+//
 // Leaving through the trigger while still centred (a trigger smaller than the distance, a player
 // moved away by something else) ends the centred state the same way, so the camera never stays on
 // without a player to follow.
@@ -37,6 +40,7 @@ private:
     Ref<TransformMoveAnimation> _moveAnimation;
     Ref<Transform> _defaultPosition;
     Ref<GameObject> _upgradeCamera;
+    Ref<GameObject> _upgradeMenu;  // optional: a menu shown with the camera
     float _distanceToDeactivate = 2;
 
     Ref<Transform> _player;  // while inside the place

@@ -2,54 +2,12 @@
 // steer across the sea, come back to the stop and get out; the shoreline keeps each on its side.
 #include <gtest/gtest.h>
 
-#include "engine/camera/virtual_camera.h"
-#include "game/characters/character_level_world.h"
-#include "game/fishing/vehicles/car.h"
-#include "game/fishing/vehicles/driver.h"
+#include "boat_level_world.h"
 
 namespace seaside {
 namespace {
 
-class BoatBoardAndLeaveTest : public test::CharacterLevelTest {
-protected:
-    void SetUp() override {
-        CharacterLevelTest::SetUp();
-        if (HasFatalFailure()) return;
-        boat = At<Car>("Level/BoatDock/Boat");
-        driver = At<Driver>("Player");
-        ASSERT_NE(boat, nullptr);
-        ASSERT_NE(driver, nullptr);
-        seat = SceneManager::ActiveScene()->Find("Level/BoatDock/Boat/Hull/Seat");
-        boatCamera = SceneManager::ActiveScene()->Find("Level/BoatDock/BoatCamera");
-        ASSERT_NE(seat, nullptr);
-        ASSERT_NE(boatCamera, nullptr);
-    }
-
-    // Holds the stick (already taken) until `done` holds or `seconds` pass; true when done.
-    template <class Done>
-    bool SteerUntil(const Vector2& push, float seconds, Done&& done) {
-        MoveStick(push);
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-    Vector3 BoatAt() const { return boat->GetTransform().Position(); }
-
-    // Walks north onto the boarding volume and waits there until the player sits in the boat.
-    void Board() {
-        HoldStick({0, 1});
-        ASSERT_TRUE(SteerUntil({0, 1}, 6, [&] { return PlayerFeet().z > 17.6f; }));
-        MoveStick({0, 0});
-        ASSERT_TRUE(SteerUntil({0, 0}, 3, [&] { return seat->ActiveSelf(); }));
-    }
-
-    Car* boat = nullptr;
-    Driver* driver = nullptr;
-    GameObject* seat = nullptr;
-    GameObject* boatCamera = nullptr;
-};
+using BoatBoardAndLeaveTest = test::BoatLevelTest;
 
 TEST_F(BoatBoardAndLeaveTest, BoardSteerAcrossTheSeaComeBackAndGetOut) {
     const Vector3 stop = BoatAt();
@@ -76,7 +34,7 @@ TEST_F(BoatBoardAndLeaveTest, BoardSteerAcrossTheSeaComeBackAndGetOut) {
     EXPECT_FALSE(boatCamera->ActiveSelf());
     EXPECT_EQ(player->GetTransform().Parent(), nullptr);
     EXPECT_NEAR(Math::Distance(BoatAt(), stop), 0.0f, 0.01f);  // aligned with the stop
-    EXPECT_LT(PlayerFeet().z, 17.0f);                           // ashore, off the boarding volume
+    EXPECT_LT(PlayerFeet().z, 17.0f);                          // ashore, off the boarding volume
     EXPECT_FALSE(boat->HasDriverAboard());
 
     // Walking again, beside the boarding volume: the shoreline holds the player on land.

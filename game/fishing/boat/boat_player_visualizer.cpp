@@ -21,19 +21,25 @@ void Boat_PlayerVisualizer::OnDestroy() {
     }
 }
 
-void Boat_PlayerVisualizer::Hide() { SetWalking(false); }
-void Boat_PlayerVisualizer::Show() { SetWalking(true); }
+void Boat_PlayerVisualizer::Hide() {
+    SetWalking(false);
+}
+void Boat_PlayerVisualizer::Show() {
+    SetWalking(true);
+}
 
 void Boat_PlayerVisualizer::SetWalking(bool walking) {
     if (GameObject* player = _player.Get()) {
-        if (auto* controller = player->GetComponent<CharacterControllerDirection>()) controller->SetEnabled(walking);
+        if (auto* controller = player->GetComponent<CharacterControllerDirection>())
+            controller->SetEnabled(walking);
         player->SetActive(walking);
     }
     if (GameObject* visual = _playerVisual.Get()) visual->SetActive(!walking);
 }
 
 SEASIDE_REGISTER(Boat_PlayerVisualizer) {
-    t.Field("_player", &Boat_PlayerVisualizer::_player).Field("_playerVisual", &Boat_PlayerVisualizer::_playerVisual);
+    t.Field("_player", &Boat_PlayerVisualizer::_player)
+        .Field("_playerVisual", &Boat_PlayerVisualizer::_playerVisual);
 }
 
 }  // namespace seaside

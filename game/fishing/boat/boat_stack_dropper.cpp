@@ -15,7 +15,9 @@ void BoatStackDropper::OnDestroy() {
     if (Car* boat = _subscribedBoat.Get()) boat->OnDriverExit.RemoveListener(this, &BoatStackDropper::Drop);
 }
 
-void BoatStackDropper::Drop() { StartRoutine(DropRoutine()); }
+void BoatStackDropper::Drop() {
+    StartRoutine(DropRoutine());
+}
 
 Routine BoatStackDropper::DropRoutine() {
     const FishStack_Multi* start = _boatStack.Get();

@@ -13,14 +13,16 @@ void BoatStatInitializer::Start() {
 }
 
 void BoatStatInitializer::OnDestroy() {
-    if (BoatStatAsset* stat = _subscribedStat.Get()) stat->ValueChanged.Unsubscribe(this, &BoatStatInitializer::SetStats);
+    if (BoatStatAsset* stat = _subscribedStat.Get())
+        stat->ValueChanged.Unsubscribe(this, &BoatStatInitializer::SetStats);
     _subscribedStat.Reset();
 }
 
 void BoatStatInitializer::SetStats(BoatStat) {
     const BoatStatAsset* stat = _stat.Get();
     if (!stat) return;
-    if (CharacterControllerDirection* controller = _controller.Get()) controller->SetBaseMoveSpeed(stat->Speed());
+    if (CharacterControllerDirection* controller = _controller.Get())
+        controller->SetBaseMoveSpeed(stat->Speed());
     if (FishStack_Multi* stack = _stack.Get()) stack->SetCapacity(stat->Capacity());
     if (BoatVision* vision = _vision.Get()) vision->SetRadius(stat->VisionRange());
 }

@@ -28,7 +28,8 @@ Routine BoatUpgradeListener::ShowRoutine() {
     SetPriorities(0, ShowPriority);
     co_await WaitForSeconds(AnimationDelay);
     const BoatStatAsset* stat = _stat.Get();
-    if (Animator* animator = _boatAnimator.Get(); animator && stat) animator->Play("boat" + std::to_string(stat->Level()));
+    if (Animator* animator = _boatAnimator.Get(); animator && stat)
+        animator->Play("boat" + std::to_string(stat->Level()));
     co_await WaitForSeconds(_onCamDuration);
     SetPriorities(MainPriority, 0);
 }

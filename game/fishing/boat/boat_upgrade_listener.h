@@ -22,8 +22,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void Configure(BoatStatAsset* stat, VirtualCamera* mainCam, VirtualCamera* boatCam, Animator* boatAnimator,
-                   float onCamDuration) {
+    void Configure(BoatStatAsset* stat, VirtualCamera* mainCam, VirtualCamera* boatCam,
+                   Animator* boatAnimator, float onCamDuration) {
         _stat.Reset(stat);
         _mainCam.Reset(mainCam);
         _boatCam.Reset(boatCam);

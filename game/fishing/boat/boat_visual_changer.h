@@ -44,7 +44,7 @@ private:
     void Apply(int level);
 
     Ref<BoatStatAsset> _stat;
-    std::vector<Ref<GameObject>> _models;        // of levels 1, 2, 3
+    std::vector<Ref<GameObject>> _models;          // of levels 1, 2, 3
     std::vector<Ref<Transform>> _stackPositions;   // where the stack sits on each model
     std::vector<Ref<Transform>> _playerPositions;  // where the seated figure sits on each model
     Ref<Transform> _playerVisual;

@@ -24,8 +24,8 @@ void PassiveIncome::Update() {
 }
 
 FishType* PassiveIncome::ChooseKind() const {
-    const Ref<FishType> kind =
-        ListExtensions::RandomWhere(_typesToCatch, [](const Ref<FishType>& t) { return t && t->IsUnlocked(); });
+    const Ref<FishType> kind = ListExtensions::RandomWhere(
+        _typesToCatch, [](const Ref<FishType>& t) { return t && t->IsUnlocked(); });
     return kind.Get();
 }
 
@@ -66,7 +66,8 @@ void PassiveIncome::GiveFish() {
 void PassiveIncome::StaffEntered(GameObject* object) {
     Staff* staff = object ? object->GetComponent<Staff>() : nullptr;
     if (!staff) return;
-    const bool listed = std::ranges::any_of(_enteredStaffs, [staff](const Ref<Staff>& s) { return s.Get() == staff; });
+    const bool listed =
+        std::ranges::any_of(_enteredStaffs, [staff](const Ref<Staff>& s) { return s.Get() == staff; });
     if (!listed) _enteredStaffs.emplace_back(staff);
 }
 

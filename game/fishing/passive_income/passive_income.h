@@ -39,8 +39,8 @@ public:
     void StaffExited(GameObject* object);
     void Unlocked() { _isUnlocked = true; }
 
-    void Configure(std::vector<Ref<FishType>> types, FishStack_Multi* stack, Transform* spawnPoint, float interval,
-                   float giveInterval) {
+    void Configure(std::vector<Ref<FishType>> types, FishStack_Multi* stack, Transform* spawnPoint,
+                   float interval, float giveInterval) {
         _typesToCatch = std::move(types);
         _stack.Reset(stack);
         _fishSpawnPoint.Reset(spawnPoint);

@@ -13,7 +13,8 @@ void PassiveIncome_Character::Start() {
 }
 
 void PassiveIncome_Character::OnDestroy() {
-    if (PassiveIncome* spot = _subscribed.Get()) spot->FishCaught.Unsubscribe(this, &PassiveIncome_Character::HandleFishCaught);
+    if (PassiveIncome* spot = _subscribed.Get())
+        spot->FishCaught.Unsubscribe(this, &PassiveIncome_Character::HandleFishCaught);
 }
 
 void PassiveIncome_Character::HandleFishCaught() {

@@ -7,7 +7,8 @@
 namespace seaside {
 
 void Car::Configure(GameObject* getInTriggerObject, CarProgressTrigger* progressTrigger,
-                    CharacterControllerDirection* controller, GameObject* carCamera, Transform* driverJumpPoint) {
+                    CharacterControllerDirection* controller, GameObject* carCamera,
+                    Transform* driverJumpPoint) {
     _getInTriggerObject.Reset(getInTriggerObject);
     _carProgressTrigger.Reset(progressTrigger);
     _carController.Reset(controller);

@@ -32,8 +32,12 @@ public:
     WiredEvent<> OnDriverEnter;
     WiredEvent<> OnDriverExit;
 
-    const ObjectScaleAndMoveAnimationSettings& ScaleAndMoveSettings() const { return _driverScaleAndMoveSettings; }
-    const ObjectScaleAndMoveAnimationSettings& ExitAnimations() const { return _driverExitScaleAndMoveSettings; }
+    const ObjectScaleAndMoveAnimationSettings& ScaleAndMoveSettings() const {
+        return _driverScaleAndMoveSettings;
+    }
+    const ObjectScaleAndMoveAnimationSettings& ExitAnimations() const {
+        return _driverExitScaleAndMoveSettings;
+    }
     Transform* DriverJumpPoint() const { return _driverJumpPoint.Get(); }
     ICarDriver* CurrentDriver() const { return _currentDriver.Get(); }
     CarStop* CurrentStop() const { return carStop.Get(); }
@@ -50,8 +54,10 @@ public:
 
     // Wiring from code (tests, small scenes).
     void Configure(GameObject* getInTriggerObject, CarProgressTrigger* progressTrigger,
-                   CharacterControllerDirection* controller, GameObject* carCamera, Transform* driverJumpPoint);
-    void SetAnimations(const ObjectScaleAndMoveAnimationSettings& getIn, const ObjectScaleAndMoveAnimationSettings& getOut) {
+                   CharacterControllerDirection* controller, GameObject* carCamera,
+                   Transform* driverJumpPoint);
+    void SetAnimations(const ObjectScaleAndMoveAnimationSettings& getIn,
+                       const ObjectScaleAndMoveAnimationSettings& getOut) {
         _driverScaleAndMoveSettings = getIn;
         _driverExitScaleAndMoveSettings = getOut;
     }

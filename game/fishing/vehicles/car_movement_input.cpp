@@ -34,7 +34,8 @@ void CarMovementInput::Update() {
         const Vector3 current = target->MoveDirection();
         target->SetMoveDirection(current + (d - current) * Math::Clamp01(_driftPower));
         Transform& transform = GetTransform();
-        transform.SetRotation(Quat::Slerp(transform.Rotation(), Quat::LookRotation(d), _rotationSpeed * intensity));
+        transform.SetRotation(
+            Quat::Slerp(transform.Rotation(), Quat::LookRotation(d), _rotationSpeed * intensity));
     } else {
         intensity -= intensity * Math::Clamp01(_deceleration);
     }

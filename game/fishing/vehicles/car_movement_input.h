@@ -23,7 +23,8 @@ class CarMovementInput : public Component {
 public:
     void Update() override;
 
-    void Configure(JoystickInputSO* input, CharacterControllerDirection* target, bool accountForCameraRotation = true) {
+    void Configure(JoystickInputSO* input, CharacterControllerDirection* target,
+                   bool accountForCameraRotation = true) {
         _input.Reset(input);
         _target.Reset(target);
         _accountForCameraRotation = accountForCameraRotation;

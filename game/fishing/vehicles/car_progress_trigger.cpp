@@ -4,6 +4,8 @@
 
 namespace seaside {
 
-SEASIDE_REGISTER(CarProgressTrigger) { t.Method("HandleTriggerExitManual", &CarProgressTrigger::HandleTriggerExitManual); }
+SEASIDE_REGISTER(CarProgressTrigger) {
+    t.Method("HandleTriggerExitManual", &CarProgressTrigger::HandleTriggerExitManual);
+}
 
 }  // namespace seaside

@@ -22,7 +22,8 @@ void CarReseter::RevertCarInput() {
 }
 
 SEASIDE_REGISTER(CarReseter) {
-    t.Method("ResetCarInput", &CarReseter::ResetCarInput).Method("RevertCarInput", &CarReseter::RevertCarInput);
+    t.Method("ResetCarInput", &CarReseter::ResetCarInput)
+        .Method("RevertCarInput", &CarReseter::RevertCarInput);
 }
 
 }  // namespace seaside

@@ -17,7 +17,8 @@ float SignedGroundAngle(const Vector3& from, const Vector3& to) {
 
 }  // namespace
 
-void CarTilter::Configure(Car* owner, Transform* tiltTarget, JoystickInputSO* joystick, AnimationCurve tiltCurve) {
+void CarTilter::Configure(Car* owner, Transform* tiltTarget, JoystickInputSO* joystick,
+                          AnimationCurve tiltCurve) {
     car.Reset(owner);
     _tiltTarget.Reset(tiltTarget);
     _joystick.Reset(joystick);

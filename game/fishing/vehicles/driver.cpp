@@ -7,7 +7,9 @@
 
 namespace seaside {
 
-Car* Driver::CurrentCar() const { return static_cast<Car*>(_car.Get()); }
+Car* Driver::CurrentCar() const {
+    return static_cast<Car*>(_car.Get());
+}
 
 void Driver::GetInCar(Car& car) {
     OnGetInStart.Invoke();

@@ -78,5 +78,27 @@ TEST_F(DrawListTest, ListsUiRectanglesAndTextsInScreenPixels) {
     EXPECT_EQ(list.Texts()[0].min, Vector2(70, 1810));
 }
 
+// A canvas is drawn wherever it hangs (under a camera, a level object), once, with the canvases
+// nested in it; roots draw in ascending sorting order, equal orders in scene order.
+TEST_F(DrawListTest, DrawsEveryOutermostCanvasOnceInSortingOrder) {
+    auto canvasWithText = [](const char* name, Transform* parent, int order) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->AddComponent<Canvas>()->SetSortingOrder(order);
+        object->AddComponent<Text>()->SetText(name);
+        return object;
+    };
+    GameObject* camera = GameObject::Create("Camera");
+    canvasWithText("Menu", &camera->GetTransform(), 5);
+    GameObject* hud = canvasWithText("HUD", nullptr, 0);
+    canvasWithText("Inner", &hud->GetTransform(), -9);
+    canvasWithText("Popup", nullptr, 5);
+    canvasWithText("Off", nullptr, 0)->GetComponent<Canvas>()->SetEnabled(false);
+
+    Step();
+    std::vector<std::string> drawn;
+    for (const DrawText& text : DrawList::Current().Texts()) drawn.push_back(*text.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"HUD", "Inner", "Menu", "Popup"}));
+}
+
 }  // namespace
 }  // namespace seaside

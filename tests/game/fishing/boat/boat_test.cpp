@@ -7,8 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/fishing/boat/boat_player_visualizer.h"
-#include "game/fishing/boat/boat_stack_limiter.h"
 #include "game/fishing/boat/boat_stack_dropper.h"
+#include "game/fishing/boat/boat_stack_limiter.h"
 #include "game/fishing/boat/boat_stat_initializer.h"
 #include "game/fishing/boat/boat_upgrade_listener.h"
 #include "game/fishing/boat/boat_visual_changer.h"
@@ -17,7 +17,9 @@
 namespace seaside {
 namespace {
 
-BoatStat Stat(int level, float speed, float vision, int capacity) { return {level, speed, vision, capacity}; }
+BoatStat Stat(int level, float speed, float vision, int capacity) {
+    return {level, speed, vision, capacity};
+}
 
 class BoatTest : public test::FishingWorldTest {
 protected:

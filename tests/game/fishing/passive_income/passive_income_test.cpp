@@ -1,5 +1,7 @@
 // The passive-income spot: catching up to its stack's capacity, only unlocked kinds, handing fish to
 // the best carrier standing at it, and the fisherman's two catch animations.
+#include "game/fishing/passive_income/passive_income.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "game/fishing/fishing_test_world.h"
-#include "game/fishing/passive_income/passive_income.h"
 #include "game/fishing/passive_income/passive_income_character.h"
 
 namespace seaside {
@@ -154,7 +155,10 @@ TEST_F(PassiveIncomeTest, TheFishermanPlaysCatchBelowTheThresholdElseJustCatch) 
     anims->Prepare();
 
     Open({herring.get()}, 1);
-    const struct { float probability; const char* state; } cases[] = {{0, "JustCatch"}, {102, "Catch"}};
+    const struct {
+        float probability;
+        const char* state;
+    } cases[] = {{0, "JustCatch"}, {102, "Catch"}};
     for (const auto& c : cases) {
         GameObject* man = GameObject::Create("Fisherman");
         man->SetActive(false);

@@ -94,7 +94,8 @@ TEST_F(CarTest, ReleasingWhileTheDriverGetsInIsRefused) {
     car->ReceiveDriver();
     LogCapture log;
     car->ReleaseDriver();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Car cannot release its driver while the driver is getting in!"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Car cannot release its driver while the driver is getting in!"));
     StepSeconds(GetInSeconds + 0.1f);
     EXPECT_EQ(driver->GetTransform().Parent(), jumpPoint);
     EXPECT_TRUE(car->HasDriverAboard());

@@ -38,7 +38,10 @@ protected:
 };
 
 TEST_F(SteeringTest, DriftPowerSetsHowFastTheMoveDirectionFollowsTheStick) {
-    const struct { float drift; float xAfterOneFrame; } cases[] = {{1.0f, 1.0f}, {0.1f, 0.1f}, {0.0f, 0.0f}};
+    const struct {
+        float drift;
+        float xAfterOneFrame;
+    } cases[] = {{1.0f, 1.0f}, {0.1f, 0.1f}, {0.0f, 0.0f}};
     for (const auto& c : cases) {
         SetUp();
         Start(1, 1, c.drift, 0);

@@ -51,7 +51,8 @@ protected:
         out.ScaleAnimationSettings.Duration = GetOutSeconds;
         out.ScaleAnimationSettings.TargetScale = {1, 1, 1};
         car->SetAnimations(in, out);
-        car->OnDriverEnter.AddListener(SubscriptionKey::Of(this, 1), [this] { events.push_back("car enter"); });
+        car->OnDriverEnter.AddListener(SubscriptionKey::Of(this, 1),
+                                       [this] { events.push_back("car enter"); });
         car->OnDriverExit.AddListener(SubscriptionKey::Of(this, 2), [this] { events.push_back("car exit"); });
         carObject->SetActive(true);
 
@@ -60,14 +61,17 @@ protected:
         GameObject* driverObject = GameObject::Create("Driver");
         driverObject->GetTransform().SetPosition({3, 0, -3});
         driver = driverObject->AddComponent<Driver>();
-        const struct { WiredEvent<>* event; const char* name; } driverEvents[] = {
-            {&driver->OnGetInStart, "get in start"},
-            {&driver->OnGetInFinish, "get in finish"},
-            {&driver->OnGetOutStart, "get out start"},
-            {&driver->OnGetOutFinish, "get out finish"}};
+        const struct {
+            WiredEvent<>* event;
+            const char* name;
+        } driverEvents[] = {{&driver->OnGetInStart, "get in start"},
+                            {&driver->OnGetInFinish, "get in finish"},
+                            {&driver->OnGetOutStart, "get out start"},
+                            {&driver->OnGetOutFinish, "get out finish"}};
         int key = 10;
         for (const auto& e : driverEvents)
-            e.event->AddListener(SubscriptionKey::Of(this, key++), [this, name = e.name] { events.push_back(name); });
+            e.event->AddListener(SubscriptionKey::Of(this, key++),
+                                 [this, name = e.name] { events.push_back(name); });
         Step();
     }
 

@@ -1,0 +1,20 @@
+#include "game/assistants/coast_fed_assistant_behaviour.h"
+
+#include "engine/core/registry.h"
+#include "game/assistants/assistant_places.h"
+
+namespace seaside {
+
+bool CoastFedAssistantBehaviour::FishAvailability() const {
+    return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get());
+}
+
+bool CoastFedAssistantBehaviour::GoToFish() {
+    return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get()), "fish");
+}
+
+SEASIDE_REGISTER(CoastFedAssistantBehaviour) {
+    t.Field("_coast", &CoastFedAssistantBehaviour::_coast).Field("_passiveIncome", &CoastFedAssistantBehaviour::_passiveIncome);
+}
+
+}  // namespace seaside
