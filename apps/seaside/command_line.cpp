@@ -47,7 +47,14 @@ std::string UsageText() {
            "  --replay F         play the input tape F again (its seed, frame time and frame\n"
            "                     count unless given); it must start from the same save\n"
            "  --hash-every N     print the world and save hashes every N frames as well as at the end\n"
-           "  --report F         write the run report as JSON to F (see docs/run-report.md)\n";
+           "  --report F         write the run report as JSON to F (see docs/run-report.md)\n"
+           "  --autopilot        play the level (a new game, or the saved one) through the joystick\n"
+           "                     until the quest chain ends; a stall or the frame budget (--frames,\n"
+           "                     default 90 simulated minutes) exits with 1 (see docs/autopilot.md)\n"
+           "  --stall-seconds S  autopilot: game seconds without progress that count as a stall\n"
+           "                     (default 180)\n"
+           "  --restart-at-quests  autopilot: at every quest completion save, tear the world down\n"
+           "                     and start again from the save\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -145,6 +152,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--hash-every needs a whole number of frames (1 or more), not '" + v + "'";
                 return result;
             }
+        } else if (name == "--autopilot" || name == "--restart-at-quests") {
+            if (!noValue()) return result;
+            (name == "--autopilot" ? o.autopilot : o.restartAtQuests) = true;
+        } else if (name == "--stall-seconds") {
+            if (!value(v)) return result;
+            if (!ParseSeconds(v, o.stallSeconds) || o.stallSeconds <= 0) {
+                result.error = "--stall-seconds needs a number of seconds above 0, not '" + v + "'";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arguments[i] + "'";
             return result;
@@ -152,6 +168,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!o.recordTape.empty() && o.recordTape == o.replayTape)
         result.error = "--record and --replay name the same file '" + o.recordTape + "'";
+    else if (o.autopilot && (!o.replayTape.empty() || !o.inputScript.empty()))
+        result.error = std::string("--autopilot plays by itself; it cannot be combined with ") +
+                       (o.replayTape.empty() ? "--input-script" : "--replay");
+    else if (o.restartAtQuests && !o.autopilot)
+        result.error = "--restart-at-quests needs --autopilot";
+    if (o.autopilot && !o.framesGiven) o.frames = AutopilotDefaultFrames;
     return result;
 }
 

@@ -22,6 +22,9 @@ struct Options {
     std::string replayTape;            // play this input tape
     std::string reportFile;            // write the run report as JSON here
     int hashEvery = 0;                 // print the state hashes every N frames (0: only at the end)
+    bool autopilot = false;            // play the level through the joystick until the chain ends
+    float stallSeconds = 180.0f;       // autopilot: game seconds without progress that count as a stall
+    bool restartAtQuests = false;      // autopilot: save, tear down and start again at every quest
 };
 
 struct ParseResult {
@@ -37,5 +40,8 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitUsage = 2;
 inline constexpr int ExitContent = 3;
+
+// The frame budget of an autopilot run without --frames: 90 simulated minutes at 60 frames a second.
+inline constexpr int AutopilotDefaultFrames = 90 * 60 * 60;
 
 }  // namespace seaside::app

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "apps/seaside/autopilot.h"
+#include "apps/seaside/autopilot_progress.h"
 #include "apps/seaside/input_script.h"
+#include "apps/seaside/restart.h"
 #include "apps/seaside/input_tape.h"
 #include "apps/seaside/run_report.h"
 #include "apps/seaside/state_hash.h"
@@ -109,6 +113,17 @@ bool WriteTextFile(const std::string& path, const std::string& text, const char*
     return true;
 }
 
+// After a frame of an autopilot run with --restart-at-quests: restarts at a quest's claim and, once
+// the level is back, checks that nothing the player owned was lost. False on a problem.
+bool RestartAtQuest(Autopilot& autopilot, QuestRestarts& restarts, std::vector<std::string>& problems) {
+    if (!restarts.CheckAfterRestart(autopilot.View(), problems)) return false;
+    if (!autopilot.View().IsBound() || !restarts.Due(autopilot.View())) return true;
+    const GameStateView before = autopilot.View();
+    if (!restarts.Restart(before, problems)) return false;
+    autopilot.WorldRestarted();
+    return true;
+}
+
 }  // namespace
 
 int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
@@ -180,8 +195,14 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     InputTapePlayer tapePlayer(replayTape);
     RunReport report;
     ResetRunLedgers();
+    std::optional<Autopilot> autopilot;
+    if (options.autopilot) autopilot.emplace(AutopilotSettings{options.stallSeconds});
+    AutopilotProgress progress(out, &out == &std::cout && StandardOutputIsTerminal());
+    QuestRestarts restarts;
+    std::vector<std::string> restartProblems;
     for (int i = 0; i < options.frames; ++i) {
         const auto frame = static_cast<std::uint64_t>(i);
+        if (autopilot) autopilot->BeforeFrame();
         if (scriptPlayer) scriptPlayer->BeforeFrame();
         if (!options.replayTape.empty()) tapePlayer.BeforeFrame(frame);
         const std::uint64_t allocationsBefore = countAllocations ? countAllocations() : 0;
@@ -191,7 +212,14 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         if (!options.recordTape.empty()) recorder.AfterFrame(frame);
         if (options.hashEvery > 0 && (i + 1) % options.hashEvery == 0)
             PrintHashes(out, fmt::format("Hash at frame {}", i + 1), "save document", WorldStateHash(), SaveDocumentHash());
+        if (autopilot) {
+            autopilot->AfterFrame();
+            progress.AfterFrame(*autopilot);
+            if (autopilot->Finished() || autopilot->Stalled()) break;
+            if (options.restartAtQuests && !RestartAtQuest(*autopilot, restarts, restartProblems)) break;
+        }
     }
+    if (autopilot) progress.Finish(*autopilot);
     if (scriptPlayer) scriptPlayer->Finish();
     const double simulated = Time::TimeSinceStart();
     const auto frames = Time::FrameCount();
@@ -218,6 +246,14 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         exitCode = ExitFailure;
     if (!options.reportFile.empty() && !WriteTextFile(options.reportFile, report.ToJson().dump(2) + "\n", "--report", err))
         exitCode = ExitFailure;
+    for (const std::string& problem : restartProblems)
+        err << fmt::format("seaside: after restart {}: {}\n", restarts.Count(), problem);
+    if (!restartProblems.empty()) exitCode = ExitFailure;
+    if (autopilot && !autopilot->Finished() && restartProblems.empty()) {
+        err << "seaside: the autopilot " << (autopilot->Stalled() ? "stalled" : "ran out of frames") << ": "
+            << autopilot->WaitText() << '\n';
+        exitCode = ExitFailure;
+    }
     if (!reachedGameplay) {
         err << "seaside: the run never left the start scene (see the errors above); the level was not played\n";
         exitCode = ExitFailure;

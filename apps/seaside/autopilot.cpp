@@ -1,0 +1,295 @@
+#include "apps/seaside/autopilot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/time/time.h"
+#include "engine/ui/joystick.h"
+
+namespace seaside::app {
+namespace {
+
+constexpr int Finger = 11;
+constexpr float ArrivedDistance = 0.35f;   // on a place's stand point
+constexpr float CornerReached = 0.3f;      // a path corner passed
+constexpr float ReplanSeconds = 2.0f;      // a path is asked again this often while walking
+constexpr float StuckSeconds = 1.5f;       // walking without moving this long asks a new path
+constexpr float StopApproach = 7.0f;       // the boat lines up this far out from its stop
+constexpr float CruiseRadius = 4.0f;       // the boat circles this far around an area's centre
+constexpr float AreaReached = 2.0f;
+
+Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
+
+float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a) - Flat(b)); }
+
+double Now() { return Time::TimeSinceStart(); }
+
+std::string Clock(double seconds) {
+    const auto whole = static_cast<long long>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotSettings settings) : _settings(settings) {}
+
+// --- the world --------------------------------------------------------------------------------------
+
+void Autopilot::Bind() {
+    _view.Bind();
+    _keepOff.clear();
+    _paths.Rebuild(NavigationWorld::Get().Settings(), _keepOff);
+    _goal = {};
+    _corners.clear();
+    _returning = false;
+    _areaReachedAt = -1;
+    if (const Camera* camera = Camera::Main()) _stickCentre = camera->ViewportSize() * 0.5f;
+    if (Scene* scene = SceneManager::ActiveScene())
+        for (const auto& object : scene->Objects())
+            if (const Joystick* joystick = object->GetComponent<Joystick>()) _stickRadius = joystick->Radius();
+}
+
+void Autopilot::WorldRestarted() {
+    _fingerDown = false;  // the input state was cleared with the world
+    _view = GameStateView();
+}
+
+// --- the stick ----------------------------------------------------------------------------------------
+
+// The input providers turn the stick by the main camera's yaw; the stick is turned back by it.
+Vector2 Autopilot::StickFor(const Vector2& worldDirection) const {
+    const Camera* camera = Camera::Main();
+    const float yaw = camera ? camera->GetTransform().EulerAngles().y * Math::Deg2Rad : 0.0f;
+    const float s = std::sin(yaw), c = std::cos(yaw);
+    return {worldDirection.x * c - worldDirection.y * s, worldDirection.x * s + worldDirection.y * c};
+}
+
+void Autopilot::Push(const Vector2& worldDirection) {
+    const float length = glm::length(worldDirection);
+    if (length < 1e-4f) return Lift();
+    const Vector2 at = _stickCentre + StickFor(worldDirection / length) * _stickRadius;
+    if (!_fingerDown) {
+        Input::State().TouchDown(Finger, _stickCentre);  // the stick is taken first, pushed next frame
+        _fingerDown = true;
+        return;
+    }
+    Input::State().TouchMove(Finger, at);
+}
+
+void Autopilot::Lift() {
+    if (!_fingerDown) return;
+    Input::State().TouchUp(Finger, _stickCentre);
+    _fingerDown = false;
+}
+
+// --- deciding ------------------------------------------------------------------------------------------
+
+// The unlock spot the current quest wants paid: the one unlocking its object, or the one its
+// pointer marks; -1 when none is shown.
+int Autopilot::QuestSpot() const {
+    const QuestView& quest = _view.CurrentQuest();
+    const auto& spots = _view.UnlockSpots();
+    int best = -1;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const UnlockSpotView& spot = spots[i];
+        if (!spot.shown || spot.unlocked) continue;
+        if (quest.goal == QuestGoal::Unlock && spot.unlockableId == quest.unlockableId) return static_cast<int>(i);
+        if (quest.goal != QuestGoal::ConsumeResource && quest.goal != QuestGoal::Unlock) continue;
+        if (!quest.target) continue;
+        const float d = FlatDistance(spot.position, *quest.target);
+        if (d < 3.0f && d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
+    const auto& spots = _view.UnlockSpots();
+    if (const int spot = QuestSpot(); spot >= 0 && _view.Money() > 0 &&
+                                      (_view.Money() >= spots[spot].price - spots[spot].paid || _goal.place == Place::Spot))
+        return {Place::Spot, spots[spot].position, spot};
+    const auto& piles = _view.MoneyPiles();
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        if (piles[i].shown && piles[i].banknotes > 0) return {Place::Pile, piles[i].position, static_cast<int>(i)};
+
+    const auto& shelves = _view.Shelves();
+    for (std::size_t i = 0; i < shelves.size(); ++i)
+        if (shelves[i].open && shelves[i].stocked < shelves[i].capacity && _view.Carries(shelves[i].type))
+            return {Place::Shelf, shelves[i].staffPoint, static_cast<int>(i)};
+    const auto& stations = _view.Stations();
+    if (const FishType* carried = _view.CarriedKind())
+        for (std::size_t i = 0; i < stations.size(); ++i)
+            if (stations[i].open && _view.StationAccepts(i, carried) && stations[i].waitingInput < stations[i].inputCapacity)
+                return {Place::Receiver, stations[i].receiverPoint, static_cast<int>(i)};
+    const bool roomToCarry = _view.CarriedCount() < _view.CarryCapacity();
+    if (roomToCarry && _view.CarriedCount() == 0) {
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            if (!stations[i].open || stations[i].readyOutput == 0) continue;
+            for (const ShelfView& shelf : shelves)
+                if (shelf.open && shelf.type == stations[i].output && shelf.stocked < shelf.capacity)
+                    return {Place::Giver, stations[i].giverPoint, static_cast<int>(i)};
+        }
+        if (_view.HasCoast() && _view.CoastFish() > 0) {
+            for (const StationView& station : stations)
+                if (station.open) return {Place::Coast, _view.CoastPoint(), 0};
+        }
+    }
+    if (_view.HasBoat() && _view.CarriedCount() == 0)
+        for (const FishingAreaView& area : _view.FishingAreas())
+            if (area.open) return {Place::Boarding, _view.BoardingPoint(), 0};
+    return {};
+}
+
+// --- walking --------------------------------------------------------------------------------------------
+
+void Autopilot::UpdateKeepOff(const Goal& goal) {
+    _keepOffWanted.clear();
+    const auto& spots = _view.UnlockSpots();
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        if (spots[i].shown && !spots[i].unlocked && !(goal.place == Place::Spot && goal.index == static_cast<int>(i)))
+            _keepOffWanted.push_back({Flat(spots[i].position), spots[i].halfSize});
+    if (_view.HasBoat() && goal.place != Place::Boarding)
+        _keepOffWanted.push_back({Flat(_view.BoardingPoint()), _view.BoardingHalfSize()});
+    if (const auto upgrade = _view.UpgradePlace(); upgrade && goal.place != Place::Upgrade)
+        _keepOffWanted.push_back({Flat(*upgrade), _view.UpgradePlaceHalfSize()});
+    if (_keepOffWanted == _keepOff) return;
+    _keepOff = _keepOffWanted;
+    _paths.Rebuild(NavigationWorld::Get().Settings(), _keepOff);
+    _plannedAt = -1;  // the old path may cross a new keep-off area
+}
+
+void Autopilot::Walk(const Goal& goal) {
+    UpdateKeepOff(goal);
+    const Vector3 at = _view.PlayerPosition();
+    if (goal.place == Place::None || FlatDistance(at, goal.point) < ArrivedDistance) {
+        Lift();
+        return;
+    }
+    const double now = Now();
+    if (FlatDistance(at, _lastPosition) > 0.05f) {
+        _lastPosition = at;
+        _movedAt = now;
+    }
+    const bool stuck = _fingerDown && now - _movedAt > StuckSeconds;
+    if (!(goal == _goal) || _plannedAt < 0 || now - _plannedAt > ReplanSeconds || stuck) {
+        _goal = goal;
+        _plannedAt = now;
+        _movedAt = now;
+        _corner = 0;
+        if (!_paths.FindPath(at, goal.point, _corners)) _corners.assign(1, goal.point);
+        _corners.back() = goal.point;  // the stand point itself, even a little off the shrunk mesh
+    }
+    while (_corner + 1 < _corners.size() && FlatDistance(at, _corners[_corner]) < CornerReached) ++_corner;
+    Push(Flat(_corners[_corner]) - Flat(at));
+}
+
+// --- sailing --------------------------------------------------------------------------------------------
+
+void Autopilot::Sail() {
+    const Vector3 boat = _view.BoatPosition();
+    const double now = Now();
+    const FishingAreaView* area = nullptr;
+    for (const FishingAreaView& a : _view.FishingAreas())
+        if (a.open && (!area || a.fish > area->fish)) area = &a;
+    const bool full = _view.BoatCapacity() > 0 && _view.BoatCatch() >= _view.BoatCapacity();
+    const bool longEnough = _areaReachedAt >= 0 && now - _areaReachedAt > _settings.fishingSeconds;
+    if (!area || full || longEnough) _returning = true;
+    if (_returning) {
+        _errand = "the boat to come back to its stop";
+        const Vector3 stop = _view.StopPoint();
+        const Vector3 approach = stop + Vector3{0, 0, StopApproach};
+        // Lined up north of the stop, then straight in: the shoreline lies across any other way.
+        if (std::abs(boat.x - stop.x) > 0.5f && boat.z > stop.z + 1.0f)
+            return Push(Flat(approach) - Flat(boat));
+        return Push(Flat(stop) - Flat(boat));
+    }
+    _errand = "fish to catch";
+    if (_areaReachedAt < 0) {
+        if (FlatDistance(boat, area->centre) > AreaReached) return Push(Flat(area->centre) - Flat(boat));
+        _areaReachedAt = now;
+    }
+    // Round the area's centre through four points, so the gun sees fish all around.
+    const float angle = static_cast<float>(_cruisePoint) * 1.5707964f;
+    const Vector3 point = area->centre + Vector3{std::cos(angle), 0, std::sin(angle)} * CruiseRadius;
+    if (FlatDistance(boat, point) < 1.0f) _cruisePoint = (_cruisePoint + 1) % 4;
+    Push(Flat(point) - Flat(boat));
+}
+
+// --- the frame --------------------------------------------------------------------------------------------
+
+void Autopilot::BeforeFrame() {
+    if (!_view.IsBound()) {
+        Bind();
+        if (!_view.IsBound()) return;  // not in the gameplay scene yet
+    }
+    _view.Refresh();
+    if (_view.ChainFinished() || _view.ChangingSeat()) return Lift();
+    if (_view.Driving()) {
+        if (_view.BoatAtStop() && _returning) return Lift();  // getting out
+        return Sail();
+    }
+    _returning = false;
+    _areaReachedAt = -1;
+    const Goal goal = ChooseWalkingGoal();
+    switch (goal.place) {
+        case Place::Spot: _errand = "money to pay the unlock spot"; break;
+        case Place::Pile: _errand = "the money pile to be picked up"; break;
+        case Place::Shelf: _errand = "the shelf to be stocked"; break;
+        case Place::Receiver: _errand = "fish to be handed in at a station"; break;
+        case Place::Giver: _errand = "products to take from a station"; break;
+        case Place::Coast: _errand = "fish to take from the coast"; break;
+        case Place::Boarding: _errand = "the boat to board"; break;
+        case Place::Upgrade: _errand = "the upgrade place"; break;
+        case Place::None: _errand = _view.CurrentQuest().goal == QuestGoal::None ? "the next quest" : "money to earn"; break;
+    }
+    Walk(goal);
+}
+
+void Autopilot::AfterFrame() {
+    if (!_view.IsBound()) return;
+    _view.Refresh();
+    const double now = Now();
+    const int index = _view.QuestIndex();
+    const float progress = _view.CurrentQuest().progress;
+    if (index != _seenQuestIndex || progress != _seenProgress || _view.Money() != _seenMoney) {
+        _seenQuestIndex = index;
+        _seenProgress = progress;
+        _seenMoney = _view.Money();
+        _progressAt = now;
+    }
+    _stalled = !_view.ChainFinished() && now - _progressAt > _settings.stallSeconds;
+}
+
+// --- texts -----------------------------------------------------------------------------------------------
+
+std::string Autopilot::WaitText() const {
+    const QuestView& quest = _view.CurrentQuest();
+    const double waited = Now() - _progressAt;
+    if (!quest.quest)
+        return fmt::format("between quests {} and {} of {}, waited {:.0f} s for {}", _view.QuestIndex(),
+                           _view.QuestIndex() + 1, _view.QuestCount(), waited, _errand);
+    return fmt::format("quest \"{}\" ({}, {} of {}, progress {:.0f}%) waited {:.0f} s for {}", quest.id, quest.kind,
+                       _view.QuestIndex() + 1, _view.QuestCount(), quest.progress * 100, waited, _errand);
+}
+
+std::string Autopilot::ProgressLine() const {
+    const QuestView& quest = _view.CurrentQuest();
+    const std::string questText = _view.ChainFinished() ? std::string("finished")
+                                  : quest.quest ? fmt::format("{}/{} {}", _view.QuestIndex() + 1, _view.QuestCount(), quest.id)
+                                                : fmt::format("{}/{} (next)", _view.QuestIndex() + 1, _view.QuestCount());
+    return fmt::format("{:>6}  quest {}  money {}  level {}", Clock(Now()), questText, _view.Money(), _view.Level());
+}
+
+}  // namespace seaside::app
