@@ -11,6 +11,8 @@
 #include "game/customers/customer_ledger.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fishing_ledger.h"
+#include "game/guidance/quests/quest_base.h"
+#include "game/guidance/quests/quest_system.h"
 #include "game/stations/station_ledger.h"
 #include "game/economy/xp_manager.h"
 
@@ -44,6 +46,10 @@ void RunReport::AfterFrame(std::uint64_t allocationsThisFrame, bool allocationsC
 
 // A new world (a scene load, a restart) brings new managers: the report moves to them.
 void RunReport::Follow() {
+    // The quest events are static; a world reset clears their subscribers, so the report checks.
+    if (!QuestSystem::OnQuestClaim.IsSubscribed(SubscriptionKey::Of(this)))
+        QuestSystem::OnQuestClaim.Subscribe(SubscriptionKey::Of(this), [this](QuestBase* quest) { NoteQuest(quest); });
+    ReadQuestPosition();
     UnlockableManager* unlocks = UnlockableManager::Instance();
     XPManager* xp = XPManager::Instance();
     if (unlocks == _unlocks && xp == _xp) return;
@@ -54,7 +60,21 @@ void RunReport::Follow() {
     if (_xp) _xp->OnLevelChange.Subscribe(SubscriptionKey::Of(this), [this]() { NoteLevel(); });
 }
 
+void RunReport::NoteQuest(QuestBase* quest) {
+    if (quest) AddTimeline({Time::TimeSinceStart(), "quest", quest->QuestId()});
+}
+
+void RunReport::ReadQuestPosition() {
+    const QuestSystem* system = QuestSystem::Instance();
+    if (!system) return;
+    _questCount = static_cast<int>(system->Quests().size());
+    _questIndex = QuestSystem::QuestIndex();
+    const QuestBase* current = system->CurrentQuest();
+    _currentQuest = current ? current->QuestId() : std::string();
+}
+
 void RunReport::Detach() {
+    QuestSystem::OnQuestClaim.Unsubscribe(SubscriptionKey::Of(this));
     // The managers may be gone already (their world was torn down): only live ones are touched.
     if (_unlocks && _unlocks == UnlockableManager::Instance()) _unlocks->ObjectUnlocked.Unsubscribe(SubscriptionKey::Of(this));
     if (_xp && _xp == XPManager::Instance()) _xp->OnLevelChange.Unsubscribe(SubscriptionKey::Of(this));
@@ -69,6 +89,7 @@ void RunReport::NoteLevel() {
 }
 
 void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wallSeconds) {
+    ReadQuestPosition();
     Detach();
     _frames = frames;
     _simulated = simulatedSeconds;
@@ -86,6 +107,12 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
                      [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
 }
 
+std::string RunReport::QuestPositionText() const {
+    if (_questCount == 0) return "no quest chain";
+    if (_questIndex >= _questCount) return fmt::format("the end of the chain ({} quests)", _questCount);
+    return fmt::format("{} of {} ({})", _questIndex + 1, _questCount, _currentQuest.empty() ? "?" : _currentQuest);
+}
+
 double RunReport::LongestWaitBetweenUnlocks() const {
     double last = 0, longest = 0;
     for (const TimelineEntry& e : _timeline) {
@@ -101,6 +128,7 @@ void RunReport::PrintText(std::ostream& out) const {
     out << fmt::format("Time: {} frames, {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _frames,
                        _simulated, _wall, factor);
     out << fmt::format("Money: {} earned, {} spent\n", _moneyCollected, _moneySpent);
+    out << "Quest reached: " << QuestPositionText() << '\n';
     if (_timeline.empty()) {
         out << "Timeline: nothing unlocked, no level reached\n";
     } else {
@@ -128,6 +156,9 @@ Json RunReport::ToJson() const {
         {"realTimeFactor", _wall > 0 ? _simulated / _wall : 0.0},
         {"moneyEarned", _moneyCollected},
         {"moneySpent", _moneySpent},
+        {"questsCompleted", _questIndex},
+        {"questCount", _questCount},
+        {"currentQuest", _currentQuest.empty() ? Json(nullptr) : Json(_currentQuest)},
         {"fishCaught", PairsToObject(_fishCaught)},
         {"productsMade", PairsToObject(_productsMade)},
         {"itemsShelved", _itemsShelved},

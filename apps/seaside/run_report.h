@@ -13,6 +13,7 @@
 #include "engine/io/json.h"
 
 namespace seaside {
+class QuestBase;
 class UnlockableManager;
 class XPManager;
 }  // namespace seaside
@@ -53,10 +54,16 @@ private:
     void Detach();
     void NoteUnlock(const std::string& id);
     void NoteLevel();
+    void NoteQuest(QuestBase* quest);
+    void ReadQuestPosition();
+    std::string QuestPositionText() const;
 
     UnlockableManager* _unlocks = nullptr;
     XPManager* _xp = nullptr;
     std::vector<TimelineEntry> _timeline;
+    int _questIndex = 0;  // quests claimed so far (the running one's index)
+    int _questCount = 0;
+    std::string _currentQuest;
     std::uint64_t _frames = 0;
     double _simulated = 0;
     double _wall = 0;
