@@ -1,4 +1,4 @@
-# Entry points: `make run` plays the level headless, `make play` opens it in a window,
+# Entry points: `make run` plays the level headless with the autopilot, `make play` opens it in a window,
 # `make test` runs the whole suite.
 # `make fuzz FUZZ_SECONDS=600` builds the fuzz targets (clang, sanitizers) and runs each that long.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -19,7 +19,7 @@ build: configure
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
-	@$(SEASIDE) $(ARGS)
+	@$(SEASIDE) --autopilot $(ARGS)
 
 play: build
 	@test -x $(VIEWER) || { echo "make play: seaside-viewer was not built (see the configure output)" >&2; exit 1; }
