@@ -36,17 +36,6 @@ protected:
         player = At<CharacterControllerDirection>("Player");
         joystick = At<Joystick>("HUD/Joystick");
     }
-    void WalkTo(const Vector3& target) {
-        const Vector3 offset = target - PlayerFeet();
-        const Vector2 flat{offset.x, offset.z};
-        HoldStick(glm::normalize(flat));
-        StepSeconds(glm::length(flat) / 5.0f);  // the player's base speed
-        ReleaseStick();
-        Step();
-    }
-    static Vector3 PositionOf(const std::string& path) {
-        return SceneManager::ActiveScene()->Find(path)->GetTransform().Position();
-    }
     // The catch as the boat leaves it on the coast stack.
     static void UnloadAtCoast(FishStack_Multi& coast, int count) {
         auto* cod = Content::Load<FishType>("assets/fishing/kinds/cod.json");

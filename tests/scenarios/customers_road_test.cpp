@@ -21,17 +21,6 @@ namespace {
 
 class CustomersRoadTest : public test::CharacterLevelTest {
 protected:
-    void WalkTo(const Vector3& target) {
-        const Vector3 offset = target - PlayerFeet();
-        const Vector2 flat{offset.x, offset.z};
-        HoldStick(glm::normalize(flat));
-        StepSeconds(glm::length(flat) / 5.0f);  // the player's base speed
-        ReleaseStick();
-        Step();
-    }
-    static Vector3 PositionOf(const std::string& path) {
-        return SceneManager::ActiveScene()->Find(path)->GetTransform().Position();
-    }
     static void StockShelf(Shelf& shelf, int count) {
         for (int i = 0; i < count; ++i) {
             FishObject* fish = Fish_ObjectPool::GetPool()->GetObject();

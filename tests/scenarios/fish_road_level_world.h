@@ -34,21 +34,6 @@ protected:
     }
 
     static Resource& Money() { return *Content::Load<Resource>("assets/economy/money.json"); }
-    static Vector3 PositionOf(const std::string& path) {
-        GameObject* object = SceneManager::ActiveScene()->Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return object ? object->GetTransform().Position() : Vector3{0, 0, 0};
-    }
-
-    // On foot: the stick held toward the target for as long as the walk takes at the base speed.
-    void WalkTo(const Vector3& target) {
-        const Vector3 offset = target - PlayerFeet();
-        const Vector2 flat{offset.x, offset.z};
-        HoldStick(glm::normalize(flat));
-        StepSeconds(glm::length(flat) / 5.0f);
-        ReleaseStick();
-        Step();
-    }
 
     // Walks onto the upgrade place, clicks the buy button of the menu's row labelled `label` and walks
     // off again toward the pier; true when the click went through.

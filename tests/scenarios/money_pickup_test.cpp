@@ -17,15 +17,6 @@ namespace {
 
 class MoneyPickupTest : public test::CharacterLevelTest {
 protected:
-    // Pushes the stick toward a point of the ground long enough to walk there, then lets go.
-    void WalkTo(const Vector3& target) {
-        const Vector3 offset = target - PlayerFeet();
-        const Vector2 flat{offset.x, offset.z};
-        HoldStick(glm::normalize(flat));
-        StepSeconds(glm::length(flat) / 5.0f);  // the player's base speed
-        ReleaseStick();
-        Step();
-    }
     static GameObject* Object(const std::string& path) { return SceneManager::ActiveScene()->Find(path); }
     // As the game's own reload does it: saved, the persistent parent gone, the start scene anew.
     void Restart() {

@@ -18,17 +18,6 @@ namespace {
 
 class QuestsChainTest : public test::CharacterLevelTest {
 protected:
-    void WalkTo(const Vector3& target) {
-        const Vector3 offset = target - PlayerFeet();
-        const Vector2 flat{offset.x, offset.z};
-        HoldStick(glm::normalize(flat));
-        StepSeconds(glm::length(flat) / 5.0f);  // the player's base speed
-        ReleaseStick();
-        Step();
-    }
-    static Vector3 PositionOf(const std::string& path) {
-        return SceneManager::ActiveScene()->Find(path)->GetTransform().Position();
-    }
     void Restart() {
         SaveManager::ForceSave();
         DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));

@@ -43,6 +43,24 @@ protected:
 
     Vector3 PlayerFeet() const { return player->GetTransform().Position() - Vector3{0, 1, 0}; }
 
+    // Pushes the stick toward a point of the ground for as long as the walk takes at the player's
+    // base speed (5 units a second), then lets go.
+    void WalkTo(const Vector3& target) {
+        const Vector3 offset = target - PlayerFeet();
+        const Vector2 flat{offset.x, offset.z};
+        HoldStick(glm::normalize(flat));
+        StepSeconds(glm::length(flat) / 5.0f);
+        ReleaseStick();
+        Step();
+    }
+    // The world position of the gameplay scene's object at path (the origin, and a failure, when
+    // there is none).
+    static Vector3 PositionOf(const std::string& path) {
+        GameObject* object = SceneManager::ActiveScene()->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetTransform().Position() : Vector3{0, 0, 0};
+    }
+
     static constexpr int kFinger = 7;
     CharacterControllerDirection* player = nullptr;
     CharacterControllerDestination* walker = nullptr;
