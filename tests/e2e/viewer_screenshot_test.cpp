@@ -49,8 +49,11 @@ protected:
                                            std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
                                            Path("data")};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
+        // Under the address sanitizer, leak checks are left to the headless runs: the window system
+        // and the GL driver (D-Bus, Mesa's compiled shaders) keep allocations until exit.
         const pid_t viewer = Spawn(arguments,
-                                   {"DISPLAY=" + _display.Display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy"},
+                                   {"DISPLAY=" + _display.Display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+                                    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
                                    Path("viewer.log"));
         const std::optional<int> code = WaitFor(viewer, std::chrono::seconds(60));
         return code ? *code : -1;

@@ -110,6 +110,7 @@ TEST_F(CustomerSpawnerTest, AWorldBuiltAnewStartsWithTheAuthoredUnlockFlags) {
     kind->SetIsUnlocked(true);  // as an active station does
     Application::Reset();
     SceneManager::CreateScene("again");
+    queue = MakeQueue<Queue_Customer>();  // the reset destroyed the first world's
     customerTemplate = MakeCustomerTemplate();
     MakeSpawner(KindList({kind.get()}), {});
     EXPECT_FALSE(kind->IsUnlocked());

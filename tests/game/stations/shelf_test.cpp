@@ -128,7 +128,6 @@ TEST_F(ShelfTest, ACustomerGoneWhileListedIsNeverAskedWhatItWants) {
     Destroy(&customer->GetGameObject());
     StepSeconds(1.0f);
     EXPECT_EQ(display->ObjectCount(), 2);
-    shelf->CustomerExited(&customer->GetGameObject());
 }
 
 TEST_F(ShelfTest, StandPointsAreTakenUntilTheCustomerCashesOut) {
