@@ -73,25 +73,34 @@ std::vector<ContentError> ValidateContent(const std::string& directory) {
     build.loader = std::make_unique<ContentLoader>(directory, *build.assets);
     build.loader->TrackOrigins(true);
     Scene& scratch = SceneManager::TemplateScene();
+    // Everything is built and loaded before any check runs, so a check sees every asset of the
+    // directory (a scene's check may look up a database that only another scene refers to).
+    std::vector<std::pair<std::string, std::vector<GameObject*>>> scenes;
     for (const std::string& path : JsonFilesUnder(directory, "scenes")) {
         std::vector<GameObject*> roots;
         build.loader->BuildScene(path, scratch, errors, &roots, /*keepOnError=*/true);
+        scenes.emplace_back(path, std::move(roots));
+    }
+    std::vector<std::pair<std::string, GameObject*>> prefabs;
+    for (const std::string& path : JsonFilesUnder(directory, "prefabs")) {
+        if (GameObject* prefab = build.loader->PrefabTemplate(path, errors)) prefabs.emplace_back(path, prefab);
+    }
+    for (const std::string& path : JsonFilesUnder(directory, "assets")) build.assets->Load(path, errors);
+
+    for (auto& [path, roots] : scenes) {
         CheckScope sceneScope = scope;
         sceneScope.sceneRoots = &roots;
         for (GameObject* root : roots) CheckHierarchy(*root, *build.loader, path, sceneScope);
+    }
+    for (const auto& [path, prefab] : prefabs) CheckHierarchy(*prefab, *build.loader, path, scope);
+    for (Asset* asset : build.assets->Loaded()) Check(*asset, {asset->ContentPath(), ""}, scope);
+    for (auto& [path, roots] : scenes) {
         if (InBuildList(buildList, path)) {
             build.scenes[path].assign(roots.begin(), roots.end());
         } else {
             DiscardBuiltObjects(roots);
         }
     }
-    for (const std::string& path : JsonFilesUnder(directory, "prefabs")) {
-        if (GameObject* prefab = build.loader->PrefabTemplate(path, errors))
-            CheckHierarchy(*prefab, *build.loader, path, scope);
-    }
-    for (const std::string& path : JsonFilesUnder(directory, "assets")) build.assets->Load(path, errors);
-    for (Asset* asset : build.assets->Loaded()) Check(*asset, {asset->ContentPath(), ""}, scope);
-
     ContentErrors::RemoveDuplicates(errors);
     if (errors.empty()) {
         Content::KeepValidatedBuild(std::move(build));  // the launch that follows builds nothing again

@@ -61,6 +61,91 @@ void detail::CopyRecord(const TypeInfo& type, const void* source, void* target, 
     for (const FieldInfo& f : type.fields) f.ops.copy(f.address(const_cast<void*>(source)), f.address(target), ctx);
 }
 
+namespace {
+
+// The registered types a record of a kind of base may name: creatable Objects that are neither
+// components, assets nor scene objects, derived from base (or implementing it), by name.
+std::vector<const TypeInfo*> KindsOf(const TypeInfo& base) {
+    std::vector<const TypeInfo*> kinds;
+    for (const TypeInfo* type : Registry::All())
+        if (type->kind == TypeKind::Object && type->factory && type->IsA(base)) kinds.push_back(type);
+    return kinds;
+}
+
+std::string KindList(const TypeInfo& base) {
+    std::string names;
+    for (const TypeInfo* kind : KindsOf(base)) names += (names.empty() ? "" : ", ") + kind->name;
+    return names.empty() ? "none is registered" : "one of " + names;
+}
+
+bool IsKindOf(const TypeInfo* type, const TypeInfo& base) {
+    return type && type->kind == TypeKind::Object && type->factory && type->IsA(base);
+}
+
+}  // namespace
+
+std::string detail::KindRecordTypeName(const TypeInfo& base) {
+    return "record {\"type\": <kind of " + base.name + ">, \"fields\": {...}}";
+}
+
+std::unique_ptr<Object> detail::ReadKindRecord(const TypeInfo& base, const Json& j, LoadContext& ctx,
+                                               const std::string& pointer) {
+    if (!j.is_object()) {
+        ctx.Error(pointer, "expected " + KindRecordTypeName(base) + " or null, found " + JsonTypeName(j));
+        return nullptr;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields")
+            ctx.Error(pointer + "/" + it.key(), "unknown field \"" + it.key() + "\" of a record of a kind of " +
+                                                    base.name + " (expected \"type\" and \"fields\")");
+    const auto type = j.find("type");
+    if (type == j.end()) {
+        ctx.Error(pointer, "missing field \"type\": the kind of " + base.name + ", " + KindList(base));
+        return nullptr;
+    }
+    if (!type->is_string()) {
+        ctx.Error(pointer + "/type", "expected the name of a kind of " + base.name + ", " + KindList(base) +
+                                         ", found " + JsonTypeName(*type));
+        return nullptr;
+    }
+    const std::string name = type->get<std::string>();
+    const TypeInfo* info = Registry::Find(name);
+    if (!IsKindOf(info, base)) {
+        const std::string what = !info ? "unknown kind \"" + name + "\"" : "\"" + name + "\" is not a kind of " + base.name;
+        ctx.Error(pointer + "/type", what + ": expected a kind of " + base.name + ", " + KindList(base));
+        return nullptr;
+    }
+    std::unique_ptr<Object> record = info->factory();
+    if (const auto fields = j.find("fields"); fields != j.end()) {
+        if (fields->is_object()) {
+            Registry::ReadFields(*info, record.get(), *fields, ctx, pointer + "/fields");
+        } else {
+            ctx.Error(pointer + "/fields", "expected an object of field values of " + name + ", found " +
+                                               JsonTypeName(*fields));
+        }
+    }
+    return record;
+}
+
+Json detail::WriteKindRecord(const Object* record) {
+    if (!record) return nullptr;
+    const TypeInfo& type = record->GetType();
+    std::vector<const FieldInfo*> fields;
+    type.CollectFields(fields);
+    Json values = Json::object();
+    for (const FieldInfo* field : fields)
+        if (void* host = Registry::FieldHost(*field, const_cast<Object&>(*record)))
+            values[field->name] = field->ops.write(field->address(host));
+    return Json{{"type", type.name}, {"fields", std::move(values)}};
+}
+
+std::unique_ptr<Object> detail::CopyKindRecord(const Object& source, const CopyContext& ctx) {
+    const TypeInfo& type = source.GetType();
+    std::unique_ptr<Object> copy = type.factory();
+    Registry::CopyFields(type, const_cast<Object&>(source), *copy, ctx);
+    return copy;
+}
+
 bool FieldTraits<Quaternion>::Read(Quaternion& f, const Json& j, LoadContext& ctx, const std::string& p) {
     if (j.is_array() && j.size() == 4) {
         float v[4];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -34,6 +35,11 @@ bool ReadFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, 
 Json WriteRecord(const TypeInfo& type, const void* record);
 void CopyRecord(const TypeInfo& type, const void* source, void* target, const CopyContext& ctx);
 std::string TypeNameOf(const TypeInfo* type);
+// Records of a kind (see FieldTraits<std::unique_ptr<T>>): read, written and copied by their type.
+std::unique_ptr<Object> ReadKindRecord(const TypeInfo& base, const Json& j, LoadContext& ctx, const std::string& pointer);
+Json WriteKindRecord(const Object* record);
+std::unique_ptr<Object> CopyKindRecord(const Object& source, const CopyContext& ctx);
+std::string KindRecordTypeName(const TypeInfo& base);
 // Shortest text of a number: 1, 0.25, 2147483647.
 std::string NumberText(double value);
 // A JSON number into a float; an error when it is beyond the float range.
@@ -323,6 +329,31 @@ struct FieldTraits<T, std::enable_if_t<detail::HasStaticType<T> && !std::is_base
     }
     static Json Write(const T& f) { return detail::WriteRecord(T::StaticType(), &f); }
     static void Copy(const T& s, T& t, const CopyContext& ctx) { detail::CopyRecord(T::StaticType(), &s, &t, ctx); }
+};
+
+// Records of a kind: a field that holds one record of any registered type that derives from T (or
+// implements the interface T), chosen in content by its name, or none (null):
+//   {"type": "Quest_UnlockObject", "fields": {"_unlockableId": "cooking_place"}}
+// The kinds are Objects registered with SEASIDE_TYPE that are neither components nor assets; their
+// fields may hold references and wired calls, resolved like any other field of the file.
+template <class T>
+struct FieldTraits<std::unique_ptr<T>, std::enable_if_t<detail::HasStaticType<T>>> {
+    static std::string TypeName() { return detail::KindRecordTypeName(T::StaticType()); }
+    static bool Read(std::unique_ptr<T>& f, const Json& j, LoadContext& ctx, const std::string& p) {
+        f.reset();
+        if (j.is_null()) return true;
+        std::unique_ptr<Object> made = detail::ReadKindRecord(T::StaticType(), j, ctx, p);
+        if (!made) return false;
+        f.reset(dynamic_cast<T*>(made.release()));  // ReadKindRecord made a T: the cast holds
+        return true;
+    }
+    static Json Write(const std::unique_ptr<T>& f) { return detail::WriteKindRecord(Ref<T>::AsObject(f.get())); }
+    static void Copy(const std::unique_ptr<T>& s, std::unique_ptr<T>& t, const CopyContext& ctx) {
+        t.reset();
+        const Object* source = Ref<T>::AsObject(s.get());
+        if (!source) return;
+        t.reset(dynamic_cast<T*>(detail::CopyKindRecord(*source, ctx).release()));
+    }
 };
 
 }  // namespace seaside
