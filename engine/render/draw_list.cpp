@@ -162,18 +162,11 @@ void DrawList::ExtractUi() {
     } walker{*this};
     // A canvas is the root of its hierarchy wherever it hangs: the outermost canvas of each branch
     // is walked (canvases inside it draw with it). Roots draw in ascending sorting order; equal
-    // orders keep scene order (the active scene first).
+    // orders keep the order they were enabled in.
     _canvasRoots.clear();
-    auto collect = [&](const Scene* scene) {
-        if (!scene) return;
-        for (const auto& object : scene->Objects()) {
-            const Canvas* canvas = object->GetComponent<Canvas>();
-            if (canvas && canvas->Enabled() && object->ActiveInHierarchy() && !HasCanvasAbove(*object))
-                _canvasRoots.push_back(canvas);
-        }
-    };
-    collect(SceneManager::ActiveScene());
-    collect(&SceneManager::PersistentScene());
+    for (const Canvas* canvas : Canvas::Enabled())
+        if (canvas->GetGameObject().ActiveInHierarchy() && !HasCanvasAbove(canvas->GetGameObject()))
+            _canvasRoots.push_back(canvas);
     std::stable_sort(_canvasRoots.begin(), _canvasRoots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (const Canvas* canvas : _canvasRoots) walker.Visit(canvas->GetGameObject(), screen);

@@ -1,5 +1,9 @@
 #pragma once
-// Canvas: the root of a user-interface hierarchy. Canvases draw in ascending sorting order.
+// Canvas: the root of a user-interface hierarchy, wherever it hangs. Canvases draw in ascending
+// sorting order. The enabled canvases are kept in a list, so whoever draws the UI visits canvases,
+// not every object of the world.
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace seaside {
@@ -8,8 +12,16 @@ class Canvas : public Component {
     SEASIDE_TYPE(Canvas, Component)
 
 public:
+    ~Canvas() override;
+
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Enabled canvases on active objects, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _sortingOrder = 0;

@@ -22,20 +22,6 @@ namespace {
 
 class AssistantsShelfStockingTest : public test::CharacterLevelTest {
 protected:
-    // Quits and starts again from a save in which these unlockables are bought.
-    void RestartWithUnlocked(std::initializer_list<const char*> ids) {
-        SaveManager::ForceSave();
-        InternalSaveHandler::WaitForBackgroundWrite();
-        const std::string path = DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName;
-        Json save = Json::parse(test::ReadFileBytes(path));
-        for (const char* id : ids) save["unlockableData"][id] = Json{{"Unlocked", true}};
-        test::WriteFileBytes(path, save.dump(2));
-        Relaunch();
-        Content::Close();
-        StartLevel();
-        player = At<CharacterControllerDirection>("Player");
-        joystick = At<Joystick>("HUD/Joystick");
-    }
     // The catch as the boat leaves it on the coast stack.
     static void UnloadAtCoast(FishStack_Multi& coast, int count) {
         auto* cod = Content::Load<FishType>("assets/fishing/kinds/cod.json");

@@ -85,5 +85,21 @@ TEST_F(CustomersRoadTest, FiveCustomersAreServedPayOnlyWhileThePlayerMansTheDesk
     EXPECT_EQ(unlockEvents, 1) << "the unlock happens once";
 }
 
+// A hired cashier walks to its post in the desk's staff zone: customers pay with the player away.
+TEST_F(CustomersRoadTest, AHiredCashierMansTheDeskWithThePlayerAway) {
+    RestartWithUnlocked({"cooking_place", "shelf_fried_fish", "assistant_cashier"});
+    auto* shelf = At<Shelf>("Level/ShelfFriedFish");
+    ASSERT_NE(shelf, nullptr);
+    ASSERT_TRUE(shelf->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(SceneManager::ActiveScene()->Find("Level/AssistantCashier")->ActiveInHierarchy()) << "hired in the save";
+    CustomerLedger::Reset();
+    StockShelf(*shelf, 3);
+    WalkTo({8, 0, -12});  // well away from the desk
+    ASSERT_TRUE(StepUntil([&] { return CustomerLedger::CustomersServed() >= 2; }, 90.0f))
+        << "served: " << CustomerLedger::CustomersServed() << ", paid: " << CustomerLedger::MoneyPaid();
+    const Vector3 feet = PlayerFeet();
+    EXPECT_GT(glm::length(Vector2{feet.x - -8.5f, feet.z - -2.0f}), 10.0f) << "the player stayed away";
+}
+
 }  // namespace
 }  // namespace seaside

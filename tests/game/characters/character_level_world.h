@@ -3,16 +3,21 @@
 // joystick. Shared by the characters' scenario tests.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/io/data_directory.h"
+#include "engine/io/json.h"
 #include "engine/ui/joystick.h"
 #include "game/characters/character_controller_destination.h"
 #include "game/characters/character_controller_direction.h"
 #include "game/level_test_world.h"
+#include "game/persistence/internal_save_handler.h"
+#include "game/persistence/save_manager.h"
 
 namespace seaside::test {
 
@@ -52,6 +57,22 @@ protected:
         StepSeconds(glm::length(flat) / 5.0f);
         ReleaseStick();
         Step();
+    }
+    // Quits and starts again from a save in which these unlockables are bought (as a player who
+    // bought them in an earlier session).
+    void RestartWithUnlocked(std::initializer_list<const char*> ids) {
+        SaveManager::ForceSave();
+        InternalSaveHandler::WaitForBackgroundWrite();
+        const std::string path = DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName;
+        Json save = Json::parse(ReadFileBytes(path));
+        for (const char* id : ids) save["unlockableData"][id] = Json{{"Unlocked", true}};
+        WriteFileBytes(path, save.dump(2));
+        Relaunch();
+        Content::Close();
+        StartLevel();
+        player = At<CharacterControllerDirection>("Player");
+        walker = At<CharacterControllerDestination>("Walker");
+        joystick = At<Joystick>("HUD/Joystick");
     }
     // The world position of the gameplay scene's object at path (the origin, and a failure, when
     // there is none).
