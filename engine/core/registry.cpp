@@ -100,13 +100,12 @@ void Registry::ReadFields(const TypeInfo& type, void* self, const Json& json, Lo
 }
 
 void Registry::CopyFields(const TypeInfo& type, Object& source, Object& target, const CopyContext& ctx) {
-    std::vector<const FieldInfo*> fields;
-    type.CollectFields(fields);
-    for (const FieldInfo* field : fields) {
-        void* from = FieldHost(*field, source);
-        void* to = FieldHost(*field, target);
-        if (from && to) field->ops.copy(field->address(from), field->address(to), ctx);
-    }
+    // Copies of objects happen in play (customers, effects): the fields are visited, not gathered.
+    type.ForEachField([&](const FieldInfo& field) {
+        void* from = FieldHost(field, source);
+        void* to = FieldHost(field, target);
+        if (from && to) field.ops.copy(field.address(from), field.address(to), ctx);
+    });
 }
 
 }  // namespace seaside

@@ -113,6 +113,12 @@ public:
     const MethodInfo* FindMethod(std::string_view methodName) const;
     // Every field, base classes first, in declaration order.
     void CollectFields(std::vector<const FieldInfo*>& out) const;
+    // Calls visit(field) for every field in that order, without gathering them (nothing allocated).
+    template <class F>
+    void ForEachField(F&& visit) const {
+        if (!bases.empty() && bases.front()->kind != TypeKind::Interface) bases.front()->ForEachField(visit);
+        for (const FieldInfo& f : fields) visit(f);
+    }
 };
 
 namespace Registry {
