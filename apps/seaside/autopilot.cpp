@@ -13,6 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/time/time.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 
 namespace seaside::app {
@@ -26,6 +28,17 @@ constexpr float StuckSeconds = 1.5f;       // walking without moving this long a
 constexpr float StopApproach = 7.0f;       // the boat lines up this far out from its stop
 constexpr float CruiseRadius = 4.0f;       // the boat circles this far around an area's centre
 constexpr float AreaReached = 2.0f;
+constexpr float ClickSeconds = 0.5f;       // between two presses of the upgrade menu's buttons
+constexpr int UpgradeMoneyStep = 100;      // after a visit with nothing affordable, come back this much richer
+
+// The control the last frame drew topmost at a screen point, as a pointer finds it.
+Component* ControlAt(const Vector2& at) {
+    const auto& controls = DrawList::Current().Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (at.x >= it->min.x && at.x <= it->max.x && at.y >= it->min.y && at.y <= it->max.y)
+            if (Component* control = it->control.Get()) return control;
+    return nullptr;
+}
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 
@@ -117,23 +130,37 @@ int Autopilot::QuestSpot() const {
 
 Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
     const auto& spots = _view.UnlockSpots();
-    if (const int spot = QuestSpot(); spot >= 0 && _view.Money() > 0 &&
+    const QuestView& quest = _view.CurrentQuest();
+    const int spot = QuestSpot();
+    if (spot >= 0 && _view.Money() > 0 &&
                                       (_view.Money() >= spots[spot].price - spots[spot].paid || _goal.place == Place::Spot))
         return {Place::Spot, spots[spot].position, spot};
+    // Customers pay only while a carrier stands at the desk; their banknotes wait on its pile.
+    if (_view.HasCashDesk() && _view.CustomersWaiting() > 0 && !_view.CashDeskServedByOthers())
+        return {Place::Desk, _view.CashDeskPoint(), 0};
     const auto& piles = _view.MoneyPiles();
     for (std::size_t i = 0; i < piles.size(); ++i)
         if (piles[i].shown && piles[i].banknotes > 0) return {Place::Pile, piles[i].position, static_cast<int>(i)};
 
+    // A spending quest with no spot to pay: stat upgrades at the upgrade place.
+    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace() &&
+        _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
+        return {Place::Upgrade, *_view.UpgradePlace(), 0};
     const auto& shelves = _view.Shelves();
+    const auto& stations = _view.Stations();
+    // Taking goes on while there is room and something left: a place hands one item at a time.
+    const bool roomToCarry = _view.CarriedCount() < _view.CarryCapacity();
+    if (roomToCarry && _goal.place == Place::Coast && _view.HasCoast() && _view.CoastFish() > 0) return _goal;
+    if (roomToCarry && _goal.place == Place::Giver && _goal.index < static_cast<int>(stations.size()) &&
+        stations[_goal.index].open && stations[_goal.index].readyOutput > 0)
+        return _goal;
     for (std::size_t i = 0; i < shelves.size(); ++i)
         if (shelves[i].open && shelves[i].stocked < shelves[i].capacity && _view.Carries(shelves[i].type))
             return {Place::Shelf, shelves[i].staffPoint, static_cast<int>(i)};
-    const auto& stations = _view.Stations();
     if (const FishType* carried = _view.CarriedKind())
         for (std::size_t i = 0; i < stations.size(); ++i)
             if (stations[i].open && _view.StationAccepts(i, carried) && stations[i].waitingInput < stations[i].inputCapacity)
                 return {Place::Receiver, stations[i].receiverPoint, static_cast<int>(i)};
-    const bool roomToCarry = _view.CarriedCount() < _view.CarryCapacity();
     if (roomToCarry && _view.CarriedCount() == 0) {
         for (std::size_t i = 0; i < stations.size(); ++i) {
             if (!stations[i].open || stations[i].readyOutput == 0) continue;
@@ -162,6 +189,8 @@ void Autopilot::UpdateKeepOff(const Goal& goal) {
             _keepOffWanted.push_back({Flat(spots[i].position), spots[i].halfSize});
     if (_view.HasBoat() && goal.place != Place::Boarding)
         _keepOffWanted.push_back({Flat(_view.BoardingPoint()), _view.BoardingHalfSize()});
+    if (_view.HasCashDesk())  // customers line up there; the desk is reached round the queue
+        _keepOffWanted.push_back({_view.CashDeskQueueCentre(), _view.CashDeskQueueHalfSize()});
     if (const auto upgrade = _view.UpgradePlace(); upgrade && goal.place != Place::Upgrade)
         _keepOffWanted.push_back({Flat(*upgrade), _view.UpgradePlaceHalfSize()});
     if (_keepOffWanted == _keepOff) return;
@@ -200,9 +229,14 @@ void Autopilot::Walk(const Goal& goal) {
 void Autopilot::Sail() {
     const Vector3 boat = _view.BoatPosition();
     const double now = Now();
-    const FishingAreaView* area = nullptr;
-    for (const FishingAreaView& a : _view.FishingAreas())
-        if (a.open && (!area || a.fish > area->fish)) area = &a;
+    // The area is chosen once per trip: the open one with the most fish when the boat sets out.
+    const auto& areas = _view.FishingAreas();
+    if (_tripArea < 0 || _tripArea >= static_cast<int>(areas.size()) || !areas[_tripArea].open) {
+        _tripArea = -1;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            if (areas[i].open && (_tripArea < 0 || areas[i].fish > areas[_tripArea].fish)) _tripArea = static_cast<int>(i);
+    }
+    const FishingAreaView* area = _tripArea >= 0 ? &areas[_tripArea] : nullptr;
     const bool full = _view.BoatCapacity() > 0 && _view.BoatCatch() >= _view.BoatCapacity();
     const bool longEnough = _areaReachedAt >= 0 && now - _areaReachedAt > _settings.fishingSeconds;
     if (!area || full || longEnough) _returning = true;
@@ -242,9 +276,11 @@ void Autopilot::BeforeFrame() {
     }
     _returning = false;
     _areaReachedAt = -1;
+    _tripArea = -1;
     const Goal goal = ChooseWalkingGoal();
     switch (goal.place) {
         case Place::Spot: _errand = "money to pay the unlock spot"; break;
+        case Place::Desk: _errand = "the customers at the cash desk to pay"; break;
         case Place::Pile: _errand = "the money pile to be picked up"; break;
         case Place::Shelf: _errand = "the shelf to be stocked"; break;
         case Place::Receiver: _errand = "fish to be handed in at a station"; break;
@@ -254,7 +290,27 @@ void Autopilot::BeforeFrame() {
         case Place::Upgrade: _errand = "the upgrade place"; break;
         case Place::None: _errand = _view.CurrentQuest().goal == QuestGoal::None ? "the next quest" : "money to earn"; break;
     }
+    if (goal.place == Place::Upgrade && _view.AtUpgradePlace()) return ClickUpgrade();
     Walk(goal);
+}
+
+// Centred at the upgrade place with its menu open: presses a buy button the menu drew as
+// interactable (one press per ClickSeconds), the way a pointer clicks where it sees a button.
+void Autopilot::ClickUpgrade() {
+    Lift();
+    _goal = {Place::Upgrade, *_view.UpgradePlace(), 0};
+    const double now = Now();
+    if (now - _clickedAt < ClickSeconds) return;
+    _clickedAt = now;
+    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+        const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
+        if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
+        if (auto* pressed = dynamic_cast<Button*>(ControlAt((drawn.min + drawn.max) * 0.5f)); pressed == button) {
+            pressed->Click();
+            return;
+        }
+    }
+    _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
 }
 
 void Autopilot::AfterFrame() {

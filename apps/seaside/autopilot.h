@@ -1,15 +1,19 @@
 #pragma once
-// Autopilot: plays the level as a player would, through the joystick only. Before each frame it
-// reads the game through GameStateView, picks the next errand from the current quest and the state
-// of the shop, and writes a touch that holds the on-screen stick toward it (walking along a path
-// on the navigation mesh, or steering the boat). It never calls gameplay code.
+// Autopilot: plays the level as a player would, through the on-screen joystick and the buttons the
+// frame drew. Before each frame it reads the game through GameStateView, picks the next errand from
+// the current quest and the state of the shop, and writes a touch that holds the stick toward it
+// (walking along a path on the navigation mesh, or steering the boat), or presses a drawn button.
+// It never calls gameplay code.
 //
 // Errands, first that applies: pay the unlock spot the quest asks for (once the balance covers
-// it); collect a money pile; stock a shelf with carried products; hand carried fish in at a
-// station; take products from a station; take fish from the coast; go fishing with the boat (sail
-// to an open area, cruise there until the catch is full or the time is up, come back to the stop
-// and get out, which unloads the catch). Unlock spots it does not mean to pay, the boarding volume
-// and the upgrade place are kept off the path unless they are the errand.
+// it); stand at the cash desk while customers queue there (unless an assistant does); collect a
+// money pile; for a spending quest without a spot, stand at the upgrade place and press the menu's
+// buy buttons; go on taking from the coast or a station while there is room; stock a shelf with
+// carried products; hand carried fish in at a station; take products from a station; take fish
+// from the coast; go fishing with the boat (sail to the open area with the most fish, cruise there
+// until the catch is full or the time is up, come back to the stop and get out, which unloads the
+// catch). Unlock spots it does not mean to pay, the boarding volume and the upgrade place are kept
+// off the path unless they are the errand.
 //
 // It stops when the chain is finished, and reports a stall when neither the quest, its progress
 // nor the balance changed for `stallSeconds` of game time.
@@ -48,7 +52,7 @@ public:
     const char* Errand() const { return _errand; }
 
 private:
-    enum class Place { None, Spot, Pile, Shelf, Receiver, Giver, Coast, Boarding, Upgrade };
+    enum class Place { None, Spot, Desk, Pile, Shelf, Receiver, Giver, Coast, Boarding, Upgrade };
     struct Goal {
         Place place = Place::None;
         Vector3 point{0, 0, 0};
@@ -61,6 +65,7 @@ private:
     int QuestSpot() const;
     void Walk(const Goal& goal);
     void Sail();
+    void ClickUpgrade();
     void UpdateKeepOff(const Goal& goal);
     void Push(const Vector2& worldDirection);  // a ground direction; zero lifts the push
     void Lift();
@@ -82,10 +87,15 @@ private:
     float _stickRadius = 100;
     const char* _errand = "the first quest";
 
+    // Upgrades.
+    double _clickedAt = -1;
+    int _upgradeRefusedAt = -1000000;  // the balance at the last visit with nothing affordable
+
     // Sailing.
     bool _returning = false;
     double _areaReachedAt = -1;
     int _cruisePoint = 0;
+    int _tripArea = -1;  // into the view's fishing areas
 
     // Progress.
     int _seenQuestIndex = -1;

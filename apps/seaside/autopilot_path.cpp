@@ -4,7 +4,12 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 
 namespace seaside::app {
 namespace {
@@ -15,6 +20,21 @@ constexpr int MaxQueryNodes = 2048;
 // Obstacles are cut from the ground between these heights (the level's land lies at y = 0).
 constexpr float KeepOffBottom = -1.0f;
 constexpr float KeepOffTop = 2.0f;
+// A solid box whose top stays below this is ground to walk on, not something in the way.
+constexpr float GroundTop = 0.1f;
+
+// The world's mesh leaves solid colliders out (its agents are steered round them by the crowd);
+// the player's body is stopped by them, so its paths go round every solid box above the ground.
+void AddSolidBoxes(NavMeshSources& sources) {
+    for (BoxCollider* box : FindObjectsOfType<BoxCollider>()) {
+        if (box->IsTrigger() || !box->Enabled() || !box->GetGameObject().ActiveInHierarchy()) continue;
+        Vector3 corners[8];
+        BoxCorners(box->GetTransform(), box->Center(), box->Size(), corners);
+        float top = corners[0].y;
+        for (const Vector3& c : corners) top = std::max(top, c.y);
+        if (top > GroundTop) sources.AddObstacle(corners);
+    }
+}
 
 }  // namespace
 
@@ -27,6 +47,7 @@ bool AutopilotPaths::Rebuild(const NavMeshBuildSettings& settings, const std::ve
     _query.reset();
     _mesh.reset();
     GatherNavMeshSources(_sources);
+    AddSolidBoxes(_sources);
     for (const KeepOffArea& area : keepOff) {
         NavMeshSources::Obstacle obstacle;
         const Vector2 c = area.centre, h = area.halfSize;

@@ -1,8 +1,9 @@
 #pragma once
 // AutopilotPaths: path queries for the autopilot's walker. It builds its own navigation mesh from
 // the same sources and settings as the world's (engine/navigation), with the unlock spots it must
-// not step on cut out as obstacles, and answers straight paths (corners) over it. The world's mesh
-// and crowd are never touched: the autopilot only reads the scene.
+// not step on and every solid box above the ground cut out as obstacles, and answers straight
+// paths (corners) over it. The world's mesh and crowd are never touched: the autopilot only reads
+// the scene.
 #include <memory>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/physics/collider.h"
 #include "game/carry/money_stacks.h"
+#include "game/customers/queue_customer.h"
 #include "game/economy/fast_upgrade_place_listener.h"
 #include "game/economy/money_source.h"
 #include "game/economy/resource.h"
@@ -38,6 +39,9 @@ namespace {
 
 // The player stands this far above its feet (the character's centre).
 constexpr float PlayerCentreHeight = 1.0f;
+// The queue's rectangle covers this many places, widened by a customer's body.
+constexpr int QueuePlacesShown = 12;
+constexpr float QueueMargin = 0.6f;
 
 // The goal of a quest kind, by its registered name (kinds that count fishing, stacking and serving
 // are told apart by name, so the view needs nothing of their types).
@@ -117,6 +121,18 @@ void GameStateView::Bind() {
     _coast = FindFirst<CoastFishPicker>(*scene);
     _upgrade = FindFirst<FastUpgradePlaceListener>(*scene);
     if (_upgrade) _upgradeHalfSize = GroundHalfSize(_upgrade->GetGameObject());
+    _cashDesk = FindFirst<Queue_Customer>(*scene);
+    if (const Queue_Customer* desk = _cashDesk.Get()) {
+        // The places from the front to where a long queue bunches up at the path's start.
+        Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int i = 0; i < QueuePlacesShown; ++i) {
+            const Vector3 p = desk->GetActorPositionByIndex(i);
+            low = glm::min(low, Vector2{p.x, p.z});
+            high = glm::max(high, Vector2{p.x, p.z});
+        }
+        _queueCentre = (low + high) * 0.5f;
+        _queueHalfSize = (high - low) * 0.5f + Vector2{QueueMargin, QueueMargin};
+    }
     Collect(*scene, _spotCollectors);
     _pileStacks.clear();
     for (const auto& object : scene->Objects())  // a pile is a money stack the player picks up
@@ -265,6 +281,20 @@ void GameStateView::RefreshPlaces() {
                         ? std::optional<Vector3>(OnGround(upgrade->GetTransform().Position()))
                         : std::nullopt;
     _atUpgradePlace = upgrade && upgrade->PlayerCentered();
+    RefreshCashDesk();
+}
+
+// The desk serves while a carrier stands in its staff zone (the desk's child "StaffZone").
+void GameStateView::RefreshCashDesk() {
+    const Queue_Customer* desk = _cashDesk.Get();
+    _hasCashDesk = desk && desk->GetGameObject().ActiveInHierarchy();
+    if (!_hasCashDesk) return;
+    const Transform* zone = desk->GetTransform().Find("StaffZone");
+    _cashDeskPoint = OnGround(zone ? zone->Position() : desk->GetTransform().Position());
+    _customersWaiting = desk->WaitingCount();
+    _cashDeskServedByOthers = false;
+    for (const Ref<Staff>& staff : desk->EnteredStaffs().Items())
+        if (staff.Get() && staff.Get() != _staff.Get()) _cashDeskServedByOthers = true;
 }
 
 bool GameStateView::Carries(const FishType* type) const {

@@ -10,7 +10,9 @@
 //     driving;
 //   - the boat: position, catch and capacity, whether it rests at a stop, the stop's boarding point;
 //   - unlock spots (position, size, price, paid so far, shown, unlocked, what they unlock), money
-//     piles, the coast, processing stations, shelves, fishing areas and the upgrade place.
+//     piles, the coast, processing stations, shelves, fishing areas and the upgrade place;
+//   - the cash desk: where a carrier stands to serve (its staff zone), the customers queued to pay,
+//     and whether someone else (an assistant) serves there already.
 //
 // Refresh() allocates nothing: the lists are sized by Bind and only their values change. The
 // component handles are Refs, so a part destroyed since Bind reads as gone.
@@ -36,6 +38,7 @@ class MoneyCollector;
 class ProcessingStation;
 class QuestBase;
 class QuestSystem;
+class Queue_Customer;
 class Resource;
 class Scene;
 class Shelf;
@@ -160,6 +163,15 @@ public:
     Vector2 BoardingHalfSize() const { return _boardingHalfSize; }
     bool AtUpgradePlace() const { return _atUpgradePlace; }
 
+    // The cash desk.
+    bool HasCashDesk() const { return _hasCashDesk; }
+    Vector3 CashDeskPoint() const { return _cashDeskPoint; }  // the centre of its staff zone
+    int CustomersWaiting() const { return _customersWaiting; }  // queued to pay
+    bool CashDeskServedByOthers() const { return _cashDeskServedByOthers; }
+    // The ground rectangle its queue lines up in (centre, half size): customers stand there.
+    Vector2 CashDeskQueueCentre() const { return _queueCentre; }
+    Vector2 CashDeskQueueHalfSize() const { return _queueHalfSize; }
+
     // Whether the open station at index (in Stations()) takes fish of this kind.
     bool StationAccepts(std::size_t index, const FishType* type) const;
     // The unlock spot that unlocks id, or nullptr.
@@ -172,6 +184,7 @@ private:
     void RefreshPlayer();
     void RefreshBoat();
     void RefreshPlaces();
+    void RefreshCashDesk();
 
     Ref<QuestSystem> _questSystem;
     Ref<Staff> _staff;
@@ -182,6 +195,7 @@ private:
     Ref<FishStack_Multi> _boatStack;
     Ref<CoastFishPicker> _coast;
     Ref<FastUpgradePlaceListener> _upgrade;
+    Ref<Queue_Customer> _cashDesk;
     std::vector<Ref<MoneyCollector>> _spotCollectors;
     std::vector<Ref<MoneyStack>> _pileStacks;
     std::vector<Ref<ProcessingStation>> _stationParts;
@@ -214,6 +228,12 @@ private:
     int _coastFish = 0;
     std::optional<Vector3> _upgradePlace;
     bool _atUpgradePlace = false;
+    bool _hasCashDesk = false;
+    Vector3 _cashDeskPoint{0, 0, 0};
+    int _customersWaiting = 0;
+    Vector2 _queueCentre{0, 0};
+    Vector2 _queueHalfSize{0, 0};
+    bool _cashDeskServedByOthers = false;
     std::vector<UnlockSpotView> _spots;
     std::vector<MoneyPileView> _piles;
     std::vector<StationView> _stations;

@@ -1,6 +1,6 @@
 // The autopilot on the real level, run as the seaside executable: it plays a new game through the
-// joystick up to the first unlocks, survives a restart at every quest with the same save at the
-// end, and names the quest and its errand when its frame budget runs out.
+// joystick up to the first unlocks, survives a restart at every quest losing nothing, and names
+// the quest and its errand when its frame budget runs out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,16 +41,16 @@ TEST_F(AutopilotRunTest, PlaysANewGameToTheFirstUnlocksAndNamesWhatItWaitsFor) {
     EXPECT_NE(run.err.find("quest \""), std::string::npos) << run.err;
 }
 
-TEST_F(AutopilotRunTest, RestartingAtEveryQuestLosesNothingAndEndsInTheSameSave) {
-    const test::RunResult straight = Run({});
+// A restart takes frames of its own, so once the shop earns, a restarted run is no longer frame for
+// frame the straight one: what it must keep is checked by the runner after every restart.
+TEST_F(AutopilotRunTest, RestartingAtEveryQuestLosesNothingAndGoesOnUnlocking) {
     test::TempFolder otherData;
     const test::RunResult restarted = test::RunSeaside(
         {"--autopilot", "--restart-at-quests", "--frames", kFrames, "--data-dir", otherData.Path()});
     EXPECT_EQ(restarted.err.find("after restart"), std::string::npos) << restarted.err;
     EXPECT_NE(restarted.out.find("Scenes: start -> gameplay -> start -> gameplay"), std::string::npos) << restarted.out;
-    EXPECT_NE(restarted.out.find("unlocks: cooking_place"), std::string::npos) << restarted.out;
-    ASSERT_FALSE(SaveHash(straight.out).empty()) << straight.out;
-    EXPECT_EQ(SaveHash(restarted.out), SaveHash(straight.out));
+    EXPECT_NE(restarted.out.find("unlocks: cooking_place, shelf_fried_fish"), std::string::npos) << restarted.out;
+    EXPECT_FALSE(SaveHash(restarted.out).empty()) << restarted.out;
 }
 
 TEST_F(AutopilotRunTest, RefusesOptionsItCannotPlayWith) {

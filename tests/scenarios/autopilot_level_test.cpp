@@ -1,0 +1,46 @@
+// The whole level played by the autopilot from a new game, run as the seaside executable: it
+// reaches the end of the chain within the level's time window, without a stall, having paid for
+// every unlock the chain asks for, and its report says so.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "scenarios/seaside_process.h"
+#include "support/temp_folder.h"
+
+namespace seaside {
+namespace {
+
+// The level is balanced for a new game to end in 30 to 60 simulated minutes.
+constexpr double kShortestLevelSeconds = 30 * 60;
+constexpr double kLongestLevelSeconds = 60 * 60;
+
+TEST(AutopilotLevelTest, PlaysANewGameToTheEndOfTheChainWithinTheLevelsTime) {
+    test::TempFolder data;
+    const std::string reportPath = data.Path() + "/report.json";
+    // Frames of 1/30 s play the level as frames of 1/60 s do (the fixed step stays 0.02 s).
+    const test::RunResult run = test::RunSeaside(
+        {"--autopilot", "--frame-time", "0.033333", "--data-dir", data.Path(), "--report", reportPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("Quest reached: the end of the chain"), std::string::npos) << run.out;
+
+    std::ifstream file(reportPath);
+    const nlohmann::json report = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << "the report is JSON";
+    const double simulated = report.at("simulatedSeconds").get<double>();
+    EXPECT_GE(simulated, kShortestLevelSeconds);
+    EXPECT_LE(simulated, kLongestLevelSeconds);
+    EXPECT_GT(report.at("customersServed").get<int>(), 0);
+    for (const char* unlock : {"cooking_place", "shelf_fried_fish", "canning_machine", "shelf_canned_fish",
+                               "fishing_area_2", "fishing_area_3", "assistant_carrier", "assistant_cashier"}) {
+        bool found = false;
+        for (const auto& entry : report.at("timeline"))
+            found = found || (entry.at("kind") == "unlock" && entry.at("name") == unlock);
+        EXPECT_TRUE(found) << unlock << " is on the timeline";
+    }
+}
+
+}  // namespace
+}  // namespace seaside
