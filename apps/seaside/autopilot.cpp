@@ -31,15 +31,6 @@ constexpr float AreaReached = 2.0f;
 constexpr float ClickSeconds = 0.5f;       // between two presses of the upgrade menu's buttons
 constexpr int UpgradeMoneyStep = 100;      // after a visit with nothing affordable, come back this much richer
 
-// The control the last frame drew topmost at a screen point, as a pointer finds it.
-Component* ControlAt(const Vector2& at) {
-    const auto& controls = DrawList::Current().Controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-        if (at.x >= it->min.x && at.x <= it->max.x && at.y >= it->min.y && at.y <= it->max.y)
-            if (Component* control = it->control.Get()) return control;
-    return nullptr;
-}
-
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 
 float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a) - Flat(b)); }
@@ -305,8 +296,9 @@ void Autopilot::ClickUpgrade() {
     for (const DrawControl& drawn : DrawList::Current().Controls()) {
         const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
         if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
-        if (auto* pressed = dynamic_cast<Button*>(ControlAt((drawn.min + drawn.max) * 0.5f)); pressed == button) {
-            pressed->Click();
+        const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
+        if (DrawList::Current().ControlAt(centre) == button) {
+            Input::State().Click(centre);  // a click, as a player's: the tape records it
             return;
         }
     }

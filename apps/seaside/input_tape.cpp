@@ -20,13 +20,14 @@ const char* KindName(TapeEvent::Kind kind) {
         case TapeEvent::Kind::TouchUp: return "up";
         case TapeEvent::Kind::KeyDown: return "key-down";
         case TapeEvent::Kind::KeyUp: return "key-up";
+        case TapeEvent::Kind::Click: return "click";
     }
     return "?";
 }
 
 std::optional<TapeEvent::Kind> KindNamed(const std::string& name) {
     for (auto kind : {TapeEvent::Kind::TouchDown, TapeEvent::Kind::TouchMove, TapeEvent::Kind::TouchUp,
-                      TapeEvent::Kind::KeyDown, TapeEvent::Kind::KeyUp})
+                      TapeEvent::Kind::KeyDown, TapeEvent::Kind::KeyUp, TapeEvent::Kind::Click})
         if (name == KindName(kind)) return kind;
     return std::nullopt;
 }
@@ -55,7 +56,7 @@ bool ParseEvent(std::istringstream& words, const std::string& first, TapeEvent& 
     words >> kind;
     const auto k = KindNamed(kind);
     if (!k) {
-        problem = "expected down, move, up, key-down or key-up, found '" + kind + "'";
+        problem = "expected down, move, up, key-down, key-up or click, found '" + kind + "'";
         return false;
     }
     e.kind = *k;
@@ -67,6 +68,14 @@ bool ParseEvent(std::istringstream& words, const std::string& first, TapeEvent& 
             return false;
         }
         e.key = *key;
+        return true;
+    }
+    if (e.kind == TapeEvent::Kind::Click) {
+        words >> a >> b;
+        if (!ParseWhole(a, e.position.x) || !ParseWhole(b, e.position.y)) {
+            problem = "expected <x> <y> after 'click'";
+            return false;
+        }
         return true;
     }
     words >> a >> b >> c;
@@ -105,6 +114,8 @@ std::string WriteInputTape(const InputTape& tape) {
     for (const TapeEvent& e : tape.events) {
         if (IsKeyEvent(e.kind))
             text += fmt::format("{} {} {}\n", e.frame, KindName(e.kind), KeyName(e.key));
+        else if (e.kind == TapeEvent::Kind::Click)
+            text += fmt::format("{} click {} {}\n", e.frame, e.position.x, e.position.y);
         else
             text += fmt::format("{} {} {} {} {}\n", e.frame, KindName(e.kind), e.finger, e.position.x, e.position.y);
     }
@@ -166,6 +177,7 @@ void InputTapeRecorder::AfterFrame(std::uint64_t frame) {
         }
         _tape.events.push_back(e);
     }
+    for (const Vector2& click : input.Clicks()) _tape.events.push_back({frame, TapeEvent::Kind::Click, 0, click, Key::None});
     for (int k = 1; k < kKeyCount; ++k) {
         const Key key = static_cast<Key>(k);
         const bool down = input.GetKeyDown(key), up = input.GetKeyUp(key);
@@ -192,6 +204,7 @@ void InputTapePlayer::BeforeFrame(std::uint64_t frame) {
             case TapeEvent::Kind::TouchUp: input.TouchUp(e.finger, e.position); break;
             case TapeEvent::Kind::KeyDown: input.KeyDown(e.key); break;
             case TapeEvent::Kind::KeyUp: input.KeyUp(e.key); break;
+            case TapeEvent::Kind::Click: input.Click(e.position); break;
         }
     }
 }

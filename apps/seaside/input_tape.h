@@ -15,6 +15,7 @@
 //   <frame> up <finger> <x> <y>
 //   <frame> key-down <Key>
 //   <frame> key-up <Key>
+//   <frame> click <x> <y>        a pointer click on a UI control
 // Frames count from 0, the first frame of the run; numbers are written so that they read back
 // exactly.
 #include <cstdint>
@@ -28,7 +29,7 @@
 namespace seaside::app {
 
 struct TapeEvent {
-    enum class Kind : std::uint8_t { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
+    enum class Kind : std::uint8_t { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Click };
     std::uint64_t frame = 0;
     Kind kind = Kind::TouchDown;
     int finger = 0;

@@ -46,6 +46,8 @@ void InputState::KeyUp(Key key) {
     _held[k] = false;
 }
 
+void InputState::Click(const Vector2& position) { _pendingClicks.push_back(position); }
+
 void InputState::BeginFrame() {
     // Touches that showed their end last frame are gone; the rest report what happened since.
     std::erase_if(_fingers, [](const Finger& f) { return f.endShown; });
@@ -70,6 +72,8 @@ void InputState::BeginFrame() {
     _frameReleased = _releasedPending;
     _pressedPending.reset();
     _releasedPending.reset();
+    _clicks.swap(_pendingClicks);  // both keep their storage: no allocation per frame
+    _pendingClicks.clear();
 }
 
 const Touch& InputState::GetTouch(int index) const {

@@ -39,6 +39,10 @@ public:
     void TouchUp(int fingerId, const Vector2& position);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // A pointer click (press and release in one place) on the screen: in the next frame it presses
+    // the UI control drawn topmost there, if any. Clicks go through the input state so that a run's
+    // input tape holds them like touches and keys.
+    void Click(const Vector2& position);
 
     // --- the engine, at the start of a frame ---
     void BeginFrame();
@@ -53,6 +57,7 @@ public:
     bool GetKey(Key key) const;      // held during this frame
     bool GetKeyDown(Key key) const;  // went down since the previous frame
     bool GetKeyUp(Key key) const;    // went up since the previous frame
+    const std::vector<Vector2>& Clicks() const { return _clicks; }  // written since the previous frame
 
 private:
     struct Finger {
@@ -68,6 +73,7 @@ private:
 
     std::vector<Finger> _fingers;  // in the order they came down
     std::vector<Touch> _touches;
+    std::vector<Vector2> _pendingClicks, _clicks;
     std::bitset<kKeyCount> _held, _pressedPending, _releasedPending;
     std::bitset<kKeyCount> _frameHeld, _framePressed, _frameReleased;
 };

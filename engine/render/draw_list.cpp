@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -41,6 +43,9 @@ ScreenRect Place(const RectTransform& r, const ScreenRect& parent) {
 DrawList& DrawList::Current() {
     static DrawList* list = [] {
         auto* l = new DrawList();  // lives as long as the frame hooks that fill it
+        // The input state's own Input hook goes first, so the clicks pressed are this frame's.
+        Input::State();
+        Application::AddPhaseHook(FramePhase::Input, [] { DrawList::Current().PressClickedControls(); });
         Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Extract(); });
         Application::AddPhaseHook(FramePhase::Reset, [] {
             DrawList::Current().Clear();
@@ -49,6 +54,22 @@ DrawList& DrawList::Current() {
         return l;
     }();
     return *list;
+}
+
+Component* DrawList::ControlAt(const Vector2& point) const {
+    for (auto it = _controls.rbegin(); it != _controls.rend(); ++it)
+        if (point.x >= it->min.x && point.x <= it->max.x && point.y >= it->min.y && point.y <= it->max.y)
+            if (Component* control = it->control.Get()) return control;
+    return nullptr;
+}
+
+// A click presses the control the last frame drew topmost under it, as a pointer finds it.
+void DrawList::PressClickedControls() {
+    for (const Vector2& click : Input::State().Clicks()) {
+        Component* control = ControlAt(click);
+        if (auto* button = dynamic_cast<Button*>(control)) button->Click();
+        else if (auto* toggle = dynamic_cast<Toggle*>(control)) toggle->Click();
+    }
 }
 
 void DrawList::Clear() {

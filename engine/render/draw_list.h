@@ -97,6 +97,8 @@ public:
     const std::vector<DrawRect>& Rects() const { return _rects; }
     const std::vector<DrawText>& Texts() const { return _texts; }
     const std::vector<DrawControl>& Controls() const { return _controls; }
+    // The control drawn topmost at a screen point in the last frame, or nullptr.
+    Component* ControlAt(const Vector2& point) const;
     const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
     const Vector2& ScreenSize() const { return _screenSize; }
 
@@ -111,6 +113,7 @@ public:
     void Clear();
 
 private:
+    void PressClickedControls();
     void ExtractShapes();
     void ExtractEffects();
     void ExtractLines();

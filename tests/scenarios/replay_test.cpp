@@ -70,6 +70,7 @@ TEST(InputTapeTest, WritesWhatItReadsAndNamesTheLineOfABadItem) {
     tape.events.push_back({4, app::TapeEvent::Kind::TouchMove, 1, {0.1f, 1e-7f}, Key::None});
     tape.events.push_back({4, app::TapeEvent::Kind::KeyDown, 0, {0, 0}, Key::F5});
     tape.events.push_back({9, app::TapeEvent::Kind::TouchUp, 1, {3, 4}, Key::None});
+    tape.events.push_back({9, app::TapeEvent::Kind::Click, 0, {270.5f, 1800}, Key::None});
     const std::string text = app::WriteInputTape(tape);
     app::InputTape read;
     std::string error;
@@ -82,7 +83,8 @@ TEST(InputTapeTest, WritesWhatItReadsAndNamesTheLineOfABadItem) {
         {"tape 2\n", "t.tape:1: not an input tape"},
         {head + "seed x\n", "t.tape:2: a bad value 'x' for seed"},
         {head + "5 down 0 1\n", "t.tape:2: expected <finger> <x> <y> after 'down'"},
-        {head + "5 press 0 1 2\n", "t.tape:2: expected down, move, up, key-down or key-up, found 'press'"},
+        {head + "5 press 0 1 2\n", "t.tape:2: expected down, move, up, key-down, key-up or click, found 'press'"},
+        {head + "5 click 1\n", "t.tape:2: expected <x> <y> after 'click'"},
         {head + "5 key-down Hyper\n", "t.tape:2: expected a key name"},
         {head + "5 up 0 1 2\n4 up 0 1 2\n", "t.tape:3: frames must not go back"},
         {head + "5 up 0 1 2 3\n", "t.tape:2: unexpected '3'"},

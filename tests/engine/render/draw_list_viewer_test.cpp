@@ -2,6 +2,8 @@
 // screen rectangles, and the texts that float over the world, listed only while a viewer wants them.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
@@ -53,6 +55,26 @@ TEST_F(DrawListViewerTest, ListsEnabledButtonsAndTogglesOfActiveObjectsWithTheir
     Step();
     ASSERT_EQ(DrawList::Current().Controls().size(), 1u);
     EXPECT_EQ(DrawList::Current().Controls()[0].control.Get(), sound);
+}
+
+// A click written between frames presses, in the next frame, the control the last frame drew
+// topmost under it; once, and nothing where no control was drawn.
+TEST_F(DrawListViewerTest, AClickPressesTheTopmostControlUnderItOnce) {
+    auto* below = Control<Button>("Below", {0, 0});
+    auto* above = Control<Button>("Above", {20, 0});  // overlaps Below, drawn after it
+    int belowClicks = 0, aboveClicks = 0;
+    below->OnClick.AddListener(SubscriptionKey::Of(&belowClicks), [&] { ++belowClicks; });
+    above->OnClick.AddListener(SubscriptionKey::Of(&aboveClicks), [&] { ++aboveClicks; });
+    Step();  // drawn once: the click is tested against what the player saw
+
+    Input::State().Click({560, 960});  // inside both
+    Input::State().Click({500, 960});  // inside Below only
+    Input::State().Click({10, 10});    // nothing there
+    Step();
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 1);
+    Step(3);
+    EXPECT_EQ(aboveClicks + belowClicks, 2) << "a click presses in one frame only";
 }
 
 TEST_F(DrawListViewerTest, WorldTextsAreListedOnlyWhileWantedAndNeverTwice) {
