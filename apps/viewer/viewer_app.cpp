@@ -150,7 +150,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
                 ImGui_ImplSDL2_ProcessEvent(&event);
                 if (event.type == SDL_QUIT) running = false;
                 if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-                    (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_BACKQUOTE))
+                    (event.key.keysym.sym == SDLK_F12 || event.key.keysym.sym == SDLK_BACKQUOTE))
                     panels.Toggle();
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Application::SetPaused(true);
@@ -172,6 +172,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
             last = now;
             const Clock::time_point stepStart = Clock::now();
             Application::StepFrame(dt);
+            sound.Follow();
             const Clock::time_point stepEnd = Clock::now();
 
             ImGui_ImplOpenGL3_NewFrame();

@@ -30,7 +30,7 @@ std::string ViewerUsageText() {
            "  --screenshot F     write the window as a PNG to F after the last frame (default: after\n"
            "                     300 frames) and close\n"
            "  --frame-times      print the average and longest game step and drawing time at the end\n"
-           "  --developer        start with the developer panels open (F1 opens and closes them)\n"
+           "  --developer        start with the developer panels open (F12 or ` opens and closes them)\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
