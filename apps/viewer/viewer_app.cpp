@@ -25,6 +25,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/render/draw_list.h"
 
 namespace seaside::viewer {
@@ -97,6 +100,23 @@ ImFont* LoadFont() {
         if (std::filesystem::exists(path, ignored)) return io.Fonts->AddFontFromFileTTF(path, 48.0f);
     }
     return io.Fonts->Fonts[0];
+}
+
+// "probe PATH at X Y" in window pixels, or "probe PATH not on screen": lets a capture check what it
+// shows without knowing the camera.
+void PrintProbe(const std::string& path, const ScreenMapping& screen, std::ostream& out) {
+    const Scene* scene = SceneManager::ActiveScene();
+    const GameObject* object = scene ? scene->Find(path) : nullptr;
+    const Camera* camera = Camera::Main();
+    if (object && camera) {
+        const Vector3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
+        if (at.z > 0) {
+            const Vector2 window = screen.ToWindow({at.x, at.y});
+            out << "probe " << path << " at " << window.x << ' ' << window.y << '\n';
+            return;
+        }
+    }
+    out << "probe " << path << " not on screen\n";
 }
 
 ScreenMapping Mapping(SDL_Window* window) {
@@ -196,6 +216,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
             const Clock::time_point drawEnd = Clock::now();
             ++frame;
             const bool lastFrame = (options.framesGiven || !options.screenshot.empty()) && frame >= options.game.frames;
+            if (lastFrame && !options.probe.empty()) PrintProbe(options.probe, screen, out);
             if (lastFrame && !options.screenshot.empty()) {
                 std::string error;
                 if (!WriteScreenshot(options.screenshot, static_cast<int>(screen.windowWidth),
