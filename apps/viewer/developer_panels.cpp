@@ -86,7 +86,7 @@ void DeveloperPanels::Draw(const FrameTimes& times, int drawCalls, int playingVo
     if (!_visible) return;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.8f);
-    if (!ImGui::Begin("Developer (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
+    if (!ImGui::Begin("Developer (F12)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
         ImGui::End();
         return;
     }

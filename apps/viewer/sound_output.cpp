@@ -8,11 +8,6 @@
 #include "engine/audio/clip_synthesis.h"
 
 namespace seaside::viewer {
-namespace {
-
-constexpr std::size_t kMaxVoices = 48;  // the oldest voice gives way beyond this
-
-}  // namespace
 
 SoundOutput::SoundOutput() {
     SDL_AudioSpec want{};
@@ -29,7 +24,6 @@ SoundOutput::SoundOutput() {
         return;
     }
     _sampleRate = have.freq;
-    _voices.reserve(kMaxVoices);
     SDL_PauseAudioDevice(_device, 0);
 }
 
@@ -50,51 +44,37 @@ std::shared_ptr<const std::vector<float>> SoundOutput::Rendered(const AudioClip&
 
 void SoundOutput::Start(const SoundRecord& sound) {
     if (_device == 0 || !sound.clip) return;
-    const float level = sound.Audible();
-    if (level <= 0 || sound.pitch == 0) return;  // switched off: logged by the game, never heard
-    Voice voice;
-    voice.samples = Rendered(*sound.clip);
-    voice.step = std::fabs(sound.pitch);
+    if (sound.pitch == 0 && sound.oneShot) return;  // a one-shot with a stopped playhead is never heard
     float pan = 0;  // -1 left … 1 right
     if (sound.spatial) {
         const Vector3 offset = sound.position - _listener;
         const float distance = glm::length(offset);
         if (distance > 1e-3f) pan = std::clamp(glm::dot(offset, _listenerRight) / distance, -1.0f, 1.0f) * 0.6f;
     }
-    voice.left = level * std::sqrt(0.5f * (1 - pan));
-    voice.right = level * std::sqrt(0.5f * (1 + pan));
+    auto samples = Rendered(*sound.clip);
     SDL_LockAudioDevice(_device);
-    if (_voices.size() >= kMaxVoices) _voices.erase(_voices.begin());
-    _voices.push_back(std::move(voice));
+    _voices.Start(sound, std::move(samples), pan);
+    SDL_UnlockAudioDevice(_device);
+}
+
+void SoundOutput::Follow() {
+    if (_device == 0) return;
+    SDL_LockAudioDevice(_device);
+    _voices.Follow();
     SDL_UnlockAudioDevice(_device);
 }
 
 int SoundOutput::PlayingVoices() {
     if (_device == 0) return 0;
     SDL_LockAudioDevice(_device);
-    const int count = static_cast<int>(_voices.size());
+    const int count = _voices.Playing();
     SDL_UnlockAudioDevice(_device);
     return count;
 }
 
 void SoundOutput::Callback(void* self, Uint8* stream, int length) {
-    static_cast<SoundOutput*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                         length / static_cast<int>(2 * sizeof(float)));
-}
-
-void SoundOutput::Mix(float* out, int frames) {
-    std::fill(out, out + 2 * frames, 0.0f);
-    for (Voice& v : _voices) {
-        const std::vector<float>& s = *v.samples;
-        for (int i = 0; i < frames && v.position < static_cast<double>(s.size()); ++i) {
-            const float sample = s[static_cast<std::size_t>(v.position)];
-            out[2 * i] += sample * v.left;
-            out[2 * i + 1] += sample * v.right;
-            v.position += v.step;
-        }
-    }
-    std::erase_if(_voices, [](const Voice& v) { return v.position >= static_cast<double>(v.samples->size()); });
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    static_cast<SoundOutput*>(self)->_voices.Mix(reinterpret_cast<float*>(stream),
+                                                 length / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace seaside::viewer

@@ -1,7 +1,8 @@
 #pragma once
 // SoundOutput: makes the game's sounds heard through SDL audio. Installed as the audio device's
-// output, it gets every sound the game starts (with the mixer group's level already applied), renders
-// each clip once from its synthesis description and mixes the playing voices in SDL's audio thread.
+// output, it gets every sound the game starts, renders each clip once from its synthesis description
+// and mixes the playing voices (VoiceMixer) in SDL's audio thread; Follow() once a frame keeps them in
+// step with their sources (mixer levels, loops, Stop()).
 // Without an audio device (a machine with no sound, a test) the viewer runs silent.
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "apps/viewer/voice_mixer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/math/math.h"
 
@@ -25,17 +27,12 @@ public:
     // Where the listener stands (the camera), for the left/right balance of positioned sounds.
     void SetListener(const Vector3& position, const Vector3& right);
     void Start(const SoundRecord& sound) override;
+    // After each game step: levels, loops and stops of the playing sounds follow their sources.
+    void Follow();
     int PlayingVoices();
 
 private:
-    struct Voice {
-        std::shared_ptr<const std::vector<float>> samples;
-        double position = 0;  // in samples, advanced by the pitch
-        double step = 1;
-        float left = 1, right = 1;
-    };
     static void Callback(void* self, Uint8* stream, int length);
-    void Mix(float* out, int frames);
     std::shared_ptr<const std::vector<float>> Rendered(const AudioClip& clip);
 
     SDL_AudioDeviceID _device = 0;
@@ -43,7 +40,7 @@ private:
     Vector3 _listener{0, 0, 0};
     Vector3 _listenerRight{1, 0, 0};
     std::unordered_map<const AudioClip*, std::shared_ptr<const std::vector<float>>> _clips;
-    std::vector<Voice> _voices;  // touched by the audio thread: only with the device locked
+    VoiceMixer _voices;  // touched by the audio thread: only with the device locked
 };
 
 }  // namespace seaside::viewer

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/core/transform.h"
 
 namespace seaside::viewer {
 namespace {
@@ -27,28 +28,59 @@ void UiPainter::Text(ImDrawList& draw, const std::string& text, const ImVec2& ce
     draw.AddText(_font, size, at, ToImColor(color), text.c_str());
 }
 
+// Window pixels per metre at a world point, on a plane facing the camera; zero behind it.
+float UiPainter::PixelsPerMetre(const Camera& camera, const ScreenMapping& screen, const Vector3& at,
+                                Vector2& centre) const {
+    const Vector3 p = camera.WorldToScreenPoint(at);
+    if (p.z <= 0) return 0;
+    const Vector3 right = camera.GetTransform().Rotation() * Vector3(1, 0, 0);
+    const Vector3 q = camera.WorldToScreenPoint(at + right);
+    centre = screen.ToWindow({p.x, p.y});
+    return glm::length(Vector2(q.x - p.x, q.y - p.y)) * screen.Scale();
+}
+
+void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const Camera& camera,
+                             const ScreenMapping& screen) {
+    const float scale = screen.Scale();
+    for (const DrawWorldRect& r : list.WorldRects()) {
+        Vector2 centre;
+        const float ppm = PixelsPerMetre(camera, screen, r.anchor, centre);
+        if (ppm <= 0 || r.color.a <= 0 || r.fillAmount <= 0) continue;
+        const ImVec2 topLeft(centre.x + r.min.x * ppm, centre.y - r.max.y * ppm);
+        const ImVec2 bottomRight(topLeft.x + (r.max.x - r.min.x) * ppm * std::min(r.fillAmount, 1.0f),
+                                 centre.y - r.min.y * ppm);
+        const bool sprite = r.sprite && !r.sprite->empty();
+        draw.AddRectFilled(topLeft, bottomRight, ToImColor(r.color), sprite ? (r.max.y - r.min.y) * ppm * 0.2f : 0);
+    }
+    for (const DrawWorldText& t : list.WorldTexts()) {
+        Vector2 anchor;
+        const float ppm = PixelsPerMetre(camera, screen, t.position, anchor);
+        if (ppm <= 0 || !t.text) continue;
+        if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
+            const ImVec2 centre(anchor.x + (t.min.x + t.max.x) * 0.5f * ppm, anchor.y - (t.min.y + t.max.y) * 0.5f * ppm);
+            Text(draw, *t.text, centre, std::max((t.max.y - t.min.y) * ppm * 0.7f, 8.0f), t.color);
+            continue;
+        }
+        const ImVec2 centre = Im(anchor);
+        const float size = 56 * scale;
+        Text(draw, *t.text, centre, size, t.color);
+        if (t.sprite && !t.sprite->empty()) {
+            const ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, t.text->c_str());
+            const ImVec2 icon(centre.x + extent.x * 0.5f + size * 0.5f, centre.y);
+            draw.AddRectFilled(ImVec2(icon.x - size * 0.35f, icon.y - size * 0.22f),
+                               ImVec2(icon.x + size * 0.35f, icon.y + size * 0.22f), ToImColor(t.spriteColor, t.color.a),
+                               size * 0.08f);
+        }
+    }
+}
+
 void UiPainter::Paint(const DrawList& list, const Camera* camera, const ScreenMapping& screen,
                       const StickOverlay& stick) {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     const float scale = screen.Scale();
 
-    // Texts over the world first: the canvases draw on top of them.
-    if (camera) {
-        for (const DrawWorldText& t : list.WorldTexts()) {
-            const Vector3 at = camera->WorldToScreenPoint(t.position);
-            if (at.z <= 0 || !t.text) continue;
-            const ImVec2 centre = Im(screen.ToWindow({at.x, at.y}));
-            const float size = 56 * scale;
-            Text(draw, *t.text, centre, size, t.color);
-            if (t.sprite && !t.sprite->empty()) {
-                const ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, t.text->c_str());
-                const ImVec2 icon(centre.x + extent.x * 0.5f + size * 0.5f, centre.y);
-                draw.AddRectFilled(ImVec2(icon.x - size * 0.35f, icon.y - size * 0.22f),
-                                   ImVec2(icon.x + size * 0.35f, icon.y + size * 0.22f),
-                                   ToImColor(t.spriteColor, t.color.a), size * 0.08f);
-            }
-        }
-    }
+    // World-space UI and texts over the world first: the canvases draw on top of them.
+    if (camera) PaintWorldUi(draw, list, *camera, screen);
     for (const DrawRect& r : list.Rects()) {
         if (r.color.a <= 0) continue;
         const ImVec2 topLeft = Im(screen.ToWindow({r.min.x, r.max.y}));

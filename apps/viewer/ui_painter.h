@@ -1,6 +1,7 @@
 #pragma once
 // UiPainter: draws the screen part of the frame's draw list through Dear ImGui's background layer
-// (under the developer panels): the canvases' rectangles (a fill amount below 1 fills from the left)
+// (under the developer panels): world-space UI (such as the bubbles over customers) on planes facing
+// the camera, sized by their distance; the canvases' rectangles (a fill amount below 1 fills from the left)
 // and texts (centred in their rectangle, sized to it, with a shadow), UI particle bursts, the texts
 // that float over the world, and the on-screen stick where a finger holds it.
 #include <imgui.h>
@@ -27,6 +28,8 @@ public:
     void Paint(const DrawList& list, const Camera* camera, const ScreenMapping& screen, const StickOverlay& stick);
 
 private:
+    void PaintWorldUi(ImDrawList& draw, const DrawList& list, const Camera& camera, const ScreenMapping& screen);
+    float PixelsPerMetre(const Camera& camera, const ScreenMapping& screen, const Vector3& at, Vector2& centre) const;
     void Text(ImDrawList& draw, const std::string& text, const ImVec2& centre, float size, const Color& color);
     ImFont* _font;
 };

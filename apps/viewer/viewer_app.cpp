@@ -25,6 +25,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/render/draw_list.h"
 
 namespace seaside::viewer {
@@ -99,6 +102,23 @@ ImFont* LoadFont() {
     return io.Fonts->Fonts[0];
 }
 
+// "probe PATH at X Y" in window pixels, or "probe PATH not on screen": lets a capture check what it
+// shows without knowing the camera.
+void PrintProbe(const std::string& path, const ScreenMapping& screen, std::ostream& out) {
+    const Scene* scene = SceneManager::ActiveScene();
+    const GameObject* object = scene ? scene->Find(path) : nullptr;
+    const Camera* camera = Camera::Main();
+    if (object && camera) {
+        const Vector3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
+        if (at.z > 0) {
+            const Vector2 window = screen.ToWindow({at.x, at.y});
+            out << "probe " << path << " at " << window.x << ' ' << window.y << '\n';
+            return;
+        }
+    }
+    out << "probe " << path << " not on screen\n";
+}
+
 ScreenMapping Mapping(SDL_Window* window) {
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(window, &w, &h);
@@ -150,7 +170,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
                 ImGui_ImplSDL2_ProcessEvent(&event);
                 if (event.type == SDL_QUIT) running = false;
                 if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-                    (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_BACKQUOTE))
+                    (event.key.keysym.sym == SDLK_F12 || event.key.keysym.sym == SDLK_BACKQUOTE))
                     panels.Toggle();
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Application::SetPaused(true);
@@ -172,6 +192,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
             last = now;
             const Clock::time_point stepStart = Clock::now();
             Application::StepFrame(dt);
+            sound.Follow();
             const Clock::time_point stepEnd = Clock::now();
 
             ImGui_ImplOpenGL3_NewFrame();
@@ -195,6 +216,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
             const Clock::time_point drawEnd = Clock::now();
             ++frame;
             const bool lastFrame = (options.framesGiven || !options.screenshot.empty()) && frame >= options.game.frames;
+            if (lastFrame && !options.probe.empty()) PrintProbe(options.probe, screen, out);
             if (lastFrame && !options.screenshot.empty()) {
                 std::string error;
                 if (!WriteScreenshot(options.screenshot, static_cast<int>(screen.windowWidth),

@@ -30,7 +30,9 @@ std::string ViewerUsageText() {
            "  --screenshot F     write the window as a PNG to F after the last frame (default: after\n"
            "                     300 frames) and close\n"
            "  --frame-times      print the average and longest game step and drawing time at the end\n"
-           "  --developer        start with the developer panels open (F1 opens and closes them)\n"
+           "  --developer        start with the developer panels open (F12 or ` opens and closes them)\n"
+           "  --probe PATH       after the last frame, print \"probe PATH at X Y\": where the active\n"
+           "                     scene's object PATH is in the window (pixels from the top left)\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
@@ -70,6 +72,9 @@ ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& argumen
                 return result;
             }
             o.screenshot = v;
+        } else if (name == "--probe") {
+            if (!value(v)) return result;
+            o.probe = v;
         } else if (name == "--size") {
             if (!value(v)) return result;
             if (!ParseSize(v, o.width, o.height)) {

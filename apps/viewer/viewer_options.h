@@ -17,6 +17,7 @@ struct ViewerOptions {
     int height = 960;
     bool reportFrameTimes = false;  // --frame-times: print the frame time summary at the end
     bool developerPanels = false;   // --developer: start with the developer panels open
+    std::string probe;              // --probe PATH: print where that object is on screen after the last frame
 };
 
 struct ViewerParseResult {

@@ -339,7 +339,12 @@ void WorldRenderer::DrawFlat(const glm::mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Lines lie on the ground (pointers, the ground stripe): pulled toward the eye, they win the depth
+    // test against the surface under them instead of flickering through it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -32);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_flat.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     ++_drawCalls;
     glBindVertexArray(0);

@@ -31,14 +31,24 @@ bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
 }
 
 float AudioMixer::GroupDecibels(const std::string& group) const {
-    if (group.empty()) return 0;
+    float decibels = 0;
+    if (group.empty() || FindGroupDecibels(group, decibels)) return decibels;
+    Log::Error("AudioMixer: no group named \"" + group + "\"", this);
+    return 0;
+}
+
+bool AudioMixer::FindGroupDecibels(const std::string& group, float& decibels) const {
+    if (group.empty()) {
+        decibels = 0;
+        return true;
+    }
     for (const AudioMixerGroup& g : _groups) {
         if (g.Name != group) continue;
         const AudioMixerParameter* parameter = Find(g.VolumeParameter);
-        return parameter ? parameter->Value : 0;
+        decibels = parameter ? parameter->Value : 0;
+        return true;
     }
-    Log::Error("AudioMixer: no group named \"" + group + "\"", this);
-    return 0;
+    return false;
 }
 
 void AudioMixer::AddGroup(std::string name, std::string volumeParameter) {

@@ -39,6 +39,8 @@ public:
     // The attenuation of a group in decibels: 0 for an empty group name, logged and 0 for an
     // unknown one.
     float GroupDecibels(const std::string& group) const;
+    // The same without logging: false (decibels untouched) for an unknown group.
+    bool FindGroupDecibels(const std::string& group, float& decibels) const;
 
     void AddGroup(std::string name, std::string volumeParameter);
     void AddParameter(std::string name, float decibels = 0);

@@ -41,6 +41,8 @@ void AudioSource::Start(const AudioClip* clip, float volume, bool oneShot) {
     sound.spatial = _spatialBlend > 0;
     sound.oneShot = oneShot;
     sound.groupDecibels = _mixer ? _mixer->GroupDecibels(_mixerGroup) : 0;
+    sound.loop = !oneShot && _loop;
+    sound.source = this;
     AudioDevice::Current().Start(sound);
 }
 
@@ -54,6 +56,12 @@ bool AudioSource::IsPlaying() const {
     const float pitch = std::abs(_pitch);
     if (pitch <= 0) return true;  // a paused playhead never ends
     return Time::TimeSinceStart() - _startTime < _clip->Length() / pitch;
+}
+
+float AudioSource::CurrentGroupDecibels() const {
+    float decibels = 0;
+    if (_mixer) _mixer->FindGroupDecibels(_mixerGroup, decibels);
+    return decibels;
 }
 
 void AudioSource::SetVolume(float volume) {

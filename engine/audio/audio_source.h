@@ -38,6 +38,9 @@ public:
     AudioMixer* Mixer() const { return _mixer.Get(); }
     const std::string& MixerGroup() const { return _mixerGroup; }
     void SetMixerGroup(AudioMixer* mixer, std::string group);
+    // The attenuation its mixer group has now (0 dB without a mixer or for an unknown group, unlogged):
+    // what an output applies to a sound that is still playing when a switch or level changes.
+    float CurrentGroupDecibels() const;
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/audio/haptic_pattern.h"
+#include "engine/core/ref.h"
 #include "engine/math/math.h"
 
 namespace seaside {
 
 class AudioClip;
+class AudioSource;
 
 struct SoundRecord {
     double time = 0;                   // game seconds
@@ -22,6 +24,8 @@ struct SoundRecord {
     bool spatial = false;              // positioned in the world, or flat
     bool oneShot = false;              // overlaps what the source plays
     float groupDecibels = 0;           // the mixer group's attenuation when it started
+    bool loop = false;                 // the source's own clip, set to loop
+    Ref<AudioSource> source;           // who played it: an output follows its level, Stop() and end
     float Audible() const;             // volume after the mixer: 0 when the group is at -80 dB
 };
 

@@ -81,6 +81,7 @@ void DrawList::Clear() {
     _texts.clear();
     _controls.clear();
     _worldTexts.clear();
+    _worldRects.clear();
 }
 
 void DrawList::Extract() {
@@ -194,28 +195,50 @@ void DrawList::ExtractUi() {
 }
 
 void DrawList::ExtractWorldTexts() {
+    // World-space UI: the outermost rect transform of a branch is its root, centred on its object;
+    // rectangles below it are placed inside it as on a canvas, in metres.
+    struct WorldUi {
+        Vector3 anchor;
+        ScreenRect rect;
+    };
     struct Walker {
         DrawList& list;
-        void Visit(const GameObject& object) {
+        void Visit(const GameObject& object, const WorldUi* parentUi) {
             if (!object.ActiveSelf() || object.GetComponent<Canvas>()) return;
+            WorldUi here;
+            const WorldUi* ui = parentUi;
+            if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+                here = parentUi ? WorldUi{parentUi->anchor, Place(*rect, parentUi->rect)}
+                                : WorldUi{object.GetTransform().Position(), Place(*rect, {{0, 0}, {0, 0}})};
+                ui = &here;
+            }
+            const Image* image = object.GetComponent<Image>();
+            const bool imageShown = image && image->Enabled();
+            if (ui && imageShown)
+                list._worldRects.push_back(
+                    {ui->anchor, ui->rect.min, ui->rect.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
             if (const Text* text = object.GetComponent<Text>(); text && text->Enabled()) {
                 DrawWorldText record;
-                record.position = object.GetTransform().Position();
+                record.position = ui ? ui->anchor : object.GetTransform().Position();
+                if (ui) {
+                    record.min = ui->rect.min;
+                    record.max = ui->rect.max;
+                }
                 record.color = text->GetColor();
                 record.text = &text->GetText();
-                if (const Image* image = object.GetComponent<Image>(); image && image->Enabled()) {
+                if (imageShown && !ui) {
                     record.sprite = &image->Sprite();
                     record.spriteColor = image->GetColor();
                 }
                 list._worldTexts.push_back(record);
             }
-            for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject());
+            for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), ui);
         }
     } walker{*this};
     auto walkScene = [&](const Scene* scene) {
         if (!scene) return;
         for (const auto& object : scene->Objects())
-            if (!object->GetTransform().Parent() && object->ActiveInHierarchy()) walker.Visit(*object);
+            if (!object->GetTransform().Parent() && object->ActiveInHierarchy()) walker.Visit(*object, nullptr);
     };
     walkScene(SceneManager::ActiveScene());
     walkScene(&SceneManager::PersistentScene());

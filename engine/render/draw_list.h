@@ -66,13 +66,28 @@ struct DrawText {
 };
 
 // A text on an object outside any canvas (a floating "+" text): drawn at its object's world position,
-// with the object's image (if any) beside it.
+// with the object's image (if any) beside it. Inside world-space UI (rect transforms outside any canvas,
+// such as the bubble over a customer) position is that UI's root and min/max its rectangle in metres
+// on a plane facing the camera, centred on the root; elsewhere min and max are zero.
 struct DrawWorldText {
     Vector3 position{0, 0, 0};
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
     Color color;
     const std::string* text = nullptr;
     const std::string* sprite = nullptr;  // null without an enabled image
     Color spriteColor;
+};
+
+// An image of world-space UI: a rectangle in metres on a plane facing the camera, around its root's
+// world position (see DrawWorldText), drawn in hierarchy order.
+struct DrawWorldRect {
+    Vector3 anchor{0, 0, 0};
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    Color color;
+    float fillAmount = 1;
+    const std::string* sprite = nullptr;
 };
 
 class Component;
@@ -100,9 +115,10 @@ public:
     // The control drawn topmost at a screen point in the last frame, or nullptr.
     Component* ControlAt(const Vector2& point) const;
     const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
+    const std::vector<DrawWorldRect>& WorldRects() const { return _worldRects; }
     const Vector2& ScreenSize() const { return _screenSize; }
 
-    // World texts cost a walk over the active objects each frame, so only a viewer that shows them
+    // World texts and world-space UI images cost a walk over the active objects each frame, so only a viewer that shows them
     // asks for them (off by default; a world reset turns it off).
     void SetWorldTextsWanted(bool wanted) { _worldTextsWanted = wanted; }
     bool WorldTextsWanted() const { return _worldTextsWanted; }
@@ -129,6 +145,7 @@ private:
     std::vector<DrawControl> _controls;
     std::vector<const Canvas*> _canvasRoots;  // scratch of ExtractUi, kept to reuse its storage
     std::vector<DrawWorldText> _worldTexts;
+    std::vector<DrawWorldRect> _worldRects;
     bool _worldTextsWanted = false;
     Vector2 _screenSize{1080, 1920};
     std::uint64_t _frame = 0;

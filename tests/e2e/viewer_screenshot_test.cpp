@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "e2e/viewer_process.h"
 #include "support/temp_folder.h"
@@ -79,7 +80,10 @@ TEST_F(ViewerScreenshotTest, ShowsTheLevelTheHudAndThePlayerThenSavesOnClose) {
         script << "0.5 0 1\n2 1 0\n3 release\n";
     }
     const std::string shot = Path("shot.png");
-    ASSERT_EQ(RunViewer({"--frames", "240", "--frame-time", "0.0166667", "--screenshot", shot, "--input-script", Path("walk.txt")}), 0) << Log();
+    ASSERT_EQ(RunViewer({"--frames", "240", "--frame-time", "0.0166667", "--screenshot", shot, "--input-script",
+                         Path("walk.txt"), "--probe", "Player/Model"}),
+              0)
+        << Log();
 
     Picture picture;
     int channels = 0;
@@ -102,10 +106,21 @@ TEST_F(ViewerScreenshotTest, ShowsTheLevelTheHudAndThePlayerThenSavesOnClose) {
     EXPECT_GT(light, 15) << "no text in the money display";
     EXPECT_GT(dark, 5) << "no text in the money display";
 
-    // The camera follows the player, looking a little ahead of it: its colour is in the middle of the
-    // screen's width, below the centre.
-    EXPECT_GT(picture.Count(kWidth * 35 / 100, kHeight / 2, kWidth * 65 / 100, kHeight * 95 / 100, Orange), 200);
-    EXPECT_EQ(picture.Count(0, 0, kWidth * 35 / 100, kHeight, Orange), 0) << "the player is off to the side";
+    // The player is where the game's camera puts it (the viewer projects it for us), in the player's
+    // colour, and the camera keeps it in the middle of the screen's width, below the centre.
+    float px = -1, py = -1;
+    const std::string log = Log();
+    const std::size_t probe = log.find("probe Player/Model at ");
+    ASSERT_NE(probe, std::string::npos) << log;
+    std::istringstream(log.substr(probe + 22)) >> px >> py;
+    EXPECT_GT(px, kWidth * 0.3f);
+    EXPECT_LT(px, kWidth * 0.7f);
+    EXPECT_GT(py, kHeight * 0.5f);
+    EXPECT_LT(py, kHeight * 0.98f);
+    const int x = static_cast<int>(px), y = static_cast<int>(py), r = kWidth / 20;
+    EXPECT_GT(picture.Count(std::max(x - r, 0), std::max(y - r, 0), std::min(x + r, kWidth), std::min(y + r, kHeight), Orange),
+              r * r)
+        << "not the player's colour where the player is, around " << x << ", " << y;
 
     // Closing the window saved the game into the data folder.
     bool saved = false;

@@ -104,5 +104,47 @@ TEST_F(DrawListViewerTest, WorldTextsAreListedOnlyWhileWantedAndNeverTwice) {
     EXPECT_FALSE(DrawList::Current().WorldTextsWanted()) << "a fresh world starts without the walk";
 }
 
+TEST_F(DrawListViewerTest, WorldSpaceUiIsPlacedInMetresAroundItsRoot) {
+    // A bubble over a head: a 1.2 × 0.6 m panel with an icon on its left and a count on its right.
+    GameObject* head = GameObject::Create("Head");
+    head->GetTransform().SetPosition({4, 0, 2});
+    GameObject* bubble = GameObject::Create("Bubble", &head->GetTransform());
+    bubble->GetTransform().SetLocalPosition({0, 2.5f, 0});
+    bubble->AddComponent<RectTransform>()->SetSizeDelta({1.2f, 0.6f});
+    bubble->AddComponent<Image>();
+    GameObject* icon = GameObject::Create("Icon", &bubble->GetTransform());
+    auto* iconRect = icon->AddComponent<RectTransform>();
+    iconRect->SetAnchoredPosition({-0.3f, 0});
+    iconRect->SetSizeDelta({0.5f, 0.5f});
+    icon->AddComponent<Image>()->SetSprite("fish");
+    GameObject* amount = GameObject::Create("Amount", &bubble->GetTransform());
+    auto* amountRect = amount->AddComponent<RectTransform>();
+    amountRect->SetAnchoredPosition({0.3f, 0});
+    amountRect->SetSizeDelta({0.6f, 0.5f});
+    amount->AddComponent<Text>()->SetText("1 / 3");
+    DrawList::Current().SetWorldTextsWanted(true);
+
+    Step();
+    const auto& rects = DrawList::Current().WorldRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].anchor, Vector3(4, 2.5f, 2));
+    EXPECT_NEAR(rects[0].min.x, -0.6f, 1e-5f);
+    EXPECT_NEAR(rects[0].max.y, 0.3f, 1e-5f);
+    EXPECT_EQ(rects[1].anchor, Vector3(4, 2.5f, 2)) << "children share their root's anchor";
+    EXPECT_NEAR(rects[1].min.x, -0.55f, 1e-5f);
+    EXPECT_NEAR(rects[1].max.x, -0.05f, 1e-5f);
+    EXPECT_EQ(*rects[1].sprite, "fish");
+    const auto& texts = DrawList::Current().WorldTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].position, Vector3(4, 2.5f, 2));
+    EXPECT_NEAR(texts[0].min.x, 0, 1e-5f);
+    EXPECT_NEAR(texts[0].max.x, 0.6f, 1e-5f);
+
+    bubble->SetActive(false);
+    Step();
+    EXPECT_TRUE(DrawList::Current().WorldRects().empty());
+    EXPECT_TRUE(DrawList::Current().WorldTexts().empty());
+}
+
 }  // namespace
 }  // namespace seaside
