@@ -9,10 +9,6 @@
 namespace seaside::viewer {
 namespace {
 
-bool Inside(const DrawControl& c, const Vector2& at) {
-    return at.x >= c.min.x && at.x <= c.max.x && at.y >= c.min.y && at.y <= c.max.y;
-}
-
 Key ToKey(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
@@ -50,13 +46,7 @@ Vector2 HeldKeysDirection() {
 
 }  // namespace
 
-Component* PointerInput::ControlAt(const Vector2& at) {
-    const auto& controls = DrawList::Current().Controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it)  // the last drawn is on top
-        if (Inside(*it, at))
-            if (Component* c = it->control.Get()) return c;
-    return nullptr;
-}
+Component* PointerInput::ControlAt(const Vector2& at) { return DrawList::Current().ControlAt(at); }
 
 float PointerInput::StickRadius() const {
     const Joystick* stick = FindObjectOfType<Joystick>();
@@ -116,11 +106,8 @@ void PointerInput::PointerUp(const Vector2& at) {
     // A press counts when it is released over the control it began on.
     Component* released = ControlAt(at);
     if (!released || released != _pressed.Get()) return;
-    if (auto* button = dynamic_cast<Button*>(released)) {
-        if (button->Click()) ++_clicks;
-    } else if (auto* toggle = dynamic_cast<Toggle*>(released)) {
-        if (toggle->Click()) ++_clicks;
-    }
+    Input::State().Click(at);  // pressed in the next frame, through the input state like touches
+    ++_clicks;
     _pressed = nullptr;
 }
 
