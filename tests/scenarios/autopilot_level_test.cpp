@@ -1,6 +1,6 @@
 // The whole level played by the autopilot from a new game, run as the seaside executable: it
-// reaches the end of the chain within the level's time window, without a stall, having paid for
-// every unlock the chain asks for, and its report says so.
+// reaches the end of the chain within the level's time window, without a stall and without a long
+// wait between two unlocks, having paid for every unlock the chain asks for, and its report says so.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,8 @@ namespace {
 // The level is balanced for a new game to end in 30 to 60 simulated minutes.
 constexpr double kShortestLevelSeconds = 30 * 60;
 constexpr double kLongestLevelSeconds = 60 * 60;
+// No wait between two unlocks (the first from the start of the run) may pass three minutes.
+constexpr double kLongestWaitBetweenUnlocks = 3 * 60;
 
 TEST(AutopilotLevelTest, PlaysANewGameToTheEndOfTheChainWithinTheLevelsTime) {
     test::TempFolder data;
@@ -33,8 +35,10 @@ TEST(AutopilotLevelTest, PlaysANewGameToTheEndOfTheChainWithinTheLevelsTime) {
     EXPECT_GE(simulated, kShortestLevelSeconds);
     EXPECT_LE(simulated, kLongestLevelSeconds);
     EXPECT_GT(report.at("customersServed").get<int>(), 0);
+    EXPECT_LE(report.at("longestWaitBetweenUnlocks").get<double>(), kLongestWaitBetweenUnlocks);
     for (const char* unlock : {"cooking_place", "shelf_fried_fish", "canning_machine", "shelf_canned_fish",
-                               "fishing_area_2", "fishing_area_3", "assistant_carrier", "assistant_cashier"}) {
+                               "fishing_area_2", "fishing_area_3", "assistant_carrier", "assistant_cashier",
+                               "fishing_area_2_dock", "seating", "lighthouse"}) {
         bool found = false;
         for (const auto& entry : report.at("timeline"))
             found = found || (entry.at("kind") == "unlock" && entry.at("name") == unlock);
