@@ -82,7 +82,13 @@ void RunReport::Detach() {
     _xp = nullptr;
 }
 
-void RunReport::NoteUnlock(const std::string& id) { AddTimeline({Time::TimeSinceStart(), "unlock", id}); }
+// The unlock event is raised by every direct unlock call, also of an object unlocked already (a
+// level-up revealing a spot a dependency opened before): the timeline keeps the first.
+void RunReport::NoteUnlock(const std::string& id) {
+    const bool seen = std::any_of(_timeline.begin(), _timeline.end(),
+                                  [&id](const TimelineEntry& e) { return e.kind == "unlock" && e.name == id; });
+    if (!seen) AddTimeline({Time::TimeSinceStart(), "unlock", id});
+}
 
 void RunReport::NoteLevel() {
     if (_xp) AddTimeline({Time::TimeSinceStart(), "level", fmt::format("level {}", _xp->CurrentLevelIndex() + 1)});
