@@ -70,7 +70,8 @@ void RunReport::ReadQuestPosition() {
     _questCount = static_cast<int>(system->Quests().size());
     _questIndex = QuestSystem::QuestIndex();
     const QuestBase* current = system->CurrentQuest();
-    _currentQuest = current ? current->QuestId() : std::string();
+    if (!current) _currentQuest.clear();
+    else if (_currentQuest != current->QuestId()) _currentQuest = current->QuestId();  // read every frame: no copy
 }
 
 void RunReport::Detach() {

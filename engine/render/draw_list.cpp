@@ -189,8 +189,11 @@ void DrawList::ExtractUi() {
     for (const Canvas* canvas : Canvas::Enabled())
         if (canvas->GetGameObject().ActiveInHierarchy() && !HasCanvasAbove(canvas->GetGameObject()))
             _canvasRoots.push_back(canvas);
-    std::stable_sort(_canvasRoots.begin(), _canvasRoots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer from the heap every frame),
+    // and a frame has a handful of canvases.
+    for (std::size_t i = 1; i < _canvasRoots.size(); ++i)
+        for (std::size_t j = i; j > 0 && _canvasRoots[j]->SortingOrder() < _canvasRoots[j - 1]->SortingOrder(); --j)
+            std::swap(_canvasRoots[j], _canvasRoots[j - 1]);
     for (const Canvas* canvas : _canvasRoots) walker.Visit(canvas->GetGameObject(), screen);
 }
 
