@@ -69,7 +69,7 @@ private:
     double _wall = 0;
     long long _moneyCollected = 0;
     long long _moneySpent = 0;
-    std::vector<std::pair<std::string, int>> _fishCaught;  // per kind, first caught first
+    std::vector<std::pair<std::string, long long>> _fishCaught;  // per kind, first caught first
     std::vector<std::pair<std::string, long long>> _productsMade;  // per station
     long long _itemsShelved = 0;
     std::vector<std::pair<std::string, long long>> _assistantDeliveries;  // per assistant

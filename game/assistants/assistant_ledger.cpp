@@ -1,51 +1,27 @@
 #include "game/assistants/assistant_ledger.h"
 
+#include "game/framework/named_counts.h"
+
 namespace seaside::AssistantLedger {
 namespace {
 
-std::vector<std::pair<std::string, long long>>& PerAssistant() {
-    static std::vector<std::pair<std::string, long long>> counts;
+NamedCounts& PerAssistant() {
+    static NamedCounts counts;
     return counts;
 }
 
 }  // namespace
 
 void RecordDelivered(const std::string& assistant, int products) {
-    if (products <= 0) return;
-    for (auto& [name, count] : PerAssistant())
-        if (name == assistant) {
-            count += products;
-            return;
-        }
-    PerAssistant().emplace_back(assistant, products);
+    if (products > 0) PerAssistant().Add(assistant, products);
 }
 
-void Reset() { PerAssistant().clear(); }
+void Reset() { PerAssistant().Clear(); }
 
-long long Deliveries(const std::string& assistant) {
-    for (const auto& [name, count] : PerAssistant())
-        if (name == assistant) return count;
-    return 0;
-}
+long long Deliveries(const std::string& assistant) { return PerAssistant().Of(assistant); }
+long long Deliveries() { return PerAssistant().Total(); }
+const std::vector<std::pair<std::string, long long>>& DeliveriesPerAssistant() { return PerAssistant().All(); }
 
-long long Deliveries() {
-    long long total = 0;
-    for (const auto& entry : PerAssistant()) total += entry.second;
-    return total;
-}
-
-const std::vector<std::pair<std::string, long long>>& DeliveriesPerAssistant() { return PerAssistant(); }
-
-std::vector<std::string> RunSummaryLines() {
-    std::string line = "assistant deliveries: ";
-    if (PerAssistant().empty()) return {line + "none"};
-    bool first = true;
-    for (const auto& [name, count] : PerAssistant()) {
-        if (!first) line += ", ";
-        line += name + " " + std::to_string(count);
-        first = false;
-    }
-    return {line};
-}
+std::vector<std::string> RunSummaryLines() { return {"assistant deliveries: " + PerAssistant().Text()}; }
 
 }  // namespace seaside::AssistantLedger

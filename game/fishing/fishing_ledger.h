@@ -16,7 +16,7 @@ void CountCaught(const FishType* type);
 void Reset();
 
 // {kind name, fish caught}, first caught kind first; a kind without a name counts as "unknown".
-const std::vector<std::pair<std::string, int>>& CaughtByKind();
+const std::vector<std::pair<std::string, long long>>& CaughtByKind();
 int Caught(const std::string& kindName);
 int CaughtTotal();
 
