@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "temp_data_directory.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -53,32 +54,6 @@ constexpr int kCustomers = 100;
 constexpr int kHiredCopies = 18;  // with the level's carrier and cashier: 20 assistants
 constexpr int kCoastStock = 12;
 constexpr float kMoneyDropInterval = 1.0f;  // seconds per banknote paid (the level's is 0.2)
-
-// A fresh data directory for the run, so no save of the user's is read or written.
-class TempDataDirectory {
-public:
-    TempDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-        DataDirectory::SetCommandLineOverride(_path);
-        PreferenceStore::Reset();
-    }
-    ~TempDataDirectory() {
-        InternalSaveHandler::WaitForBackgroundWrite();
-        Application::Reset();
-        Content::Close();
-        DataDirectory::ClearCommandLineOverride();
-        PreferenceStore::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDataDirectory(const TempDataDirectory&) = delete;
-    TempDataDirectory& operator=(const TempDataDirectory&) = delete;
-
-private:
-    std::string _path;
-};
 
 GameObject* Find(const std::string& path) { return SceneManager::ActiveScene()->Find(path); }
 
@@ -224,7 +199,7 @@ void BusyShopFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     Application::Reset();
     Random::InitState(RandomStream::kDefaultSeed);
-    TempDataDirectory data;
+    bench::TempDataDirectory data;
     BusyShop shop;
     std::string error;
     if (!BuildBusyShop(shop, error)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "temp_data_directory.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
@@ -105,28 +106,6 @@ private:
     std::size_t _changes = 0;
 };
 
-class TempDataDirectory {
-public:
-    TempDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-        DataDirectory::SetCommandLineOverride(_path);
-        PreferenceStore::Reset();
-    }
-    ~TempDataDirectory() {
-        InternalSaveHandler::WaitForBackgroundWrite();
-        Application::Reset();
-        DataDirectory::ClearCommandLineOverride();
-        PreferenceStore::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::string _path;
-};
-
 // The persistent objects of the start scene, run to their first frame (the download).
 void CreatePersistence(LevelState& level) {
     Application::Reset();
@@ -149,7 +128,7 @@ double DocumentBytes() {
 
 void BM_AutosaveCycleMainThread(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(static_cast<int>(state.range(0)));
     CreatePersistence(level);
     SaveManager::UploadData();
@@ -171,7 +150,7 @@ BENCHMARK(BM_AutosaveCycleMainThread)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(ben
 // The same cycle when one record changed since the last write (every owner still puts back).
 void BM_AutosaveCycleOneChange(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(static_cast<int>(state.range(0)));
     CreatePersistence(level);
     SaveManager::UploadData();
@@ -195,7 +174,7 @@ BENCHMARK(BM_AutosaveCycleOneChange)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benc
 // (which the cycle no longer does: it serialises changed members, the writer joins the pieces).
 void BM_AutosavePutBackOnly(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(static_cast<int>(state.range(0)));
     CreatePersistence(level);
     SaveManager::UploadData();
@@ -208,7 +187,7 @@ BENCHMARK(BM_AutosavePutBackOnly)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(benchma
 
 void BM_AutosaveSerialiseOnly(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(static_cast<int>(state.range(0)));
     CreatePersistence(level);
     SaveManager::UploadData();
@@ -221,7 +200,7 @@ BENCHMARK(BM_AutosaveSerialiseOnly)->Arg(10 * 1024)->Arg(100 * 1024)->Unit(bench
 
 void BM_StartUpRead(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(static_cast<int>(state.range(0)));
     CreatePersistence(level);
     SaveManager::ForceSave();
@@ -240,7 +219,7 @@ BENCHMARK(BM_StartUpRead)->Arg(10 * 1024)->Arg(100 * 1024)->Arg(1024 * 1024)->Un
 // The world set-up alone (no save file), to read the start-up figure net of scene creation.
 void BM_StartUpWithoutSaveFile(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     LevelState level(0);
     for (auto _ : state) CreatePersistence(level);
 }

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include "alloc_counter.h"
+#include "temp_data_directory.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
@@ -28,28 +29,6 @@ using namespace seaside;
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-
-class TempDataDirectory {
-public:
-    TempDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seaside-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-        DataDirectory::SetCommandLineOverride(_path);
-        PreferenceStore::Reset();
-    }
-    ~TempDataDirectory() {
-        InternalSaveHandler::WaitForBackgroundWrite();
-        Application::Reset();
-        DataDirectory::ClearCommandLineOverride();
-        PreferenceStore::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::string _path;
-};
 
 // The save store and manager, and a quest system over `count` collect quests of `target` each.
 QuestSystem& CreateChain(Resource& money, int count, int target) {
@@ -82,7 +61,7 @@ QuestSystem& CreateChain(Resource& money, int count, int target) {
 
 void BM_ChainOfCounterQuestsToItsEnd(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     Resource money;
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -105,7 +84,7 @@ BENCHMARK(BM_ChainOfCounterQuestsToItsEnd)->Arg(1000)->Unit(benchmark::kMillisec
 
 void BM_FrameWhileAQuestCounts(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    TempDataDirectory directory;
+    bench::TempDataDirectory directory;
     Resource money;
     QuestSystem& system = CreateChain(money, 1, 1 << 30);
     for (int i = 0; i < 10; ++i) {  // warm up: the quest runs, the frame's lists are built
