@@ -11,6 +11,7 @@
 
 #include "apps/seaside/autopilot.h"
 #include "apps/seaside/autopilot_progress.h"
+#include "apps/seaside/game_launch.h"
 #include "apps/seaside/input_script.h"
 #include "apps/seaside/restart.h"
 #include "apps/seaside/input_tape.h"
@@ -147,47 +148,22 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     std::optional<InputScriptPlayer> scriptPlayer;
     if (!options.inputScript.empty()) scriptPlayer.emplace(std::move(script));
 
-    // Everything is checked before anything runs, so broken content never touches saved data.
-    const std::vector<ContentError> problems = ValidateContent(contentDirectory);
-    if (!problems.empty()) {
-        for (const ContentError& e : problems) err << e.ToString() << '\n';
-        err << fmt::format("seaside: the content in {} has {} problem{}; nothing was run\n", contentDirectory,
-                           problems.size(), problems.size() == 1 ? "" : "s");
-        return ExitContent;
-    }
-    // One instance per data folder: a second one stops here, before it reads or writes anything.
-    std::string lockProblem;
-    const std::optional<DataDirectoryLock> lock = DataDirectoryLock::Acquire(DataDirectory::Path(), lockProblem);
-    if (!lock) {
-        err << "seaside: " << lockProblem << "; nothing was run\n";
-        return ExitFailure;
-    }
     // A replay that starts from another save would play the same touches into another game.
-    const std::optional<std::uint64_t> startSave = FileHash(SavePath());
-    if (!options.replayTape.empty() && startSave != replayTape.startSave) {
+    std::optional<std::uint64_t> startSave;
+    std::vector<std::string> scenesRan;
+    LaunchSteps steps;
+    steps.afterLock = [&]() -> int {
+        startSave = FileHash(SavePath());
+        if (options.replayTape.empty() || startSave == replayTape.startSave) return ExitOk;
         err << fmt::format("seaside: the tape was recorded from {} but the data directory holds {}; replay it "
                            "on the same save (a fresh --data-dir for a tape of a new game); nothing was run\n",
                            replayTape.startSave ? "the save " + HashHex(*replayTape.startSave) : "a new game",
                            startSave ? "the save " + HashHex(*startSave) : "no save");
         return ExitFailure;
-    }
-    std::vector<ContentError> errors;
-    if (!Content::Open(contentDirectory, errors)) {
-        for (const ContentError& e : errors) err << e.ToString() << '\n';
-        return ExitContent;
-    }
-    std::vector<std::string> scenesRan;
-    SceneManager::SetBuildList(RecordingBuildList(Content::ReadBuildList(contentDirectory, errors), scenesRan));
-    if (!SceneManager::LoadScene(0)) {
-        err << "seaside: the start scene could not be built\n";
-        return ExitContent;
-    }
-    // A save file that cannot be read is not damaged: it is left alone and the game does not run on
-    // an empty state that it would save over it.
-    if (const auto& failure = InternalSaveHandler::ReadFailure()) {
-        err << "seaside: " << *failure << "; nothing was run and nothing was changed\n";
-        return ExitFailure;
-    }
+    };
+    steps.buildList = [&](std::vector<SceneEntry> list) { return RecordingBuildList(std::move(list), scenesRan); };
+    std::optional<DataDirectoryLock> lock;
+    if (const int code = LaunchGame("seaside", contentDirectory, err, lock, steps); code != ExitOk) return code;
 
     InputTape recordTape{options.seed.value_or(RandomStream::kDefaultSeed), options.frameTime,
                          static_cast<std::uint64_t>(options.frames), startSave, {}};

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
+#include "apps/seaside/game_launch.h"
 #include "engine/content/content.h"
-#include "engine/content/content_validator.h"
 #include "engine/core/application.h"
 #include "engine/io/data_directory.h"
 #include "engine/math/random.h"
@@ -20,38 +20,8 @@ bool GameSession::Start(const ViewerOptions& options, std::ostream& err, int& ex
     if (!o.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(o.dataDirectory);
     const std::string contentDirectory = o.contentDirectory.empty() ? Content::DefaultDirectory() : o.contentDirectory;
 
-    // Everything is checked before anything runs, so broken content never touches saved data.
-    if (const std::vector<ContentError> problems = ValidateContent(contentDirectory); !problems.empty()) {
-        for (const ContentError& e : problems) err << e.ToString() << '\n';
-        err << fmt::format("seaside-viewer: the content in {} has {} problem{}; nothing was run\n", contentDirectory,
-                           problems.size(), problems.size() == 1 ? "" : "s");
-        exitCode = app::ExitContent;
-        return false;
-    }
-    std::string lockProblem;
-    _lock = DataDirectoryLock::Acquire(DataDirectory::Path(), lockProblem);
-    if (!_lock) {
-        err << "seaside-viewer: " << lockProblem << "; nothing was run\n";
-        exitCode = app::ExitFailure;
-        return false;
-    }
-    std::vector<ContentError> errors;
-    if (!Content::Open(contentDirectory, errors)) {
-        for (const ContentError& e : errors) err << e.ToString() << '\n';
-        exitCode = app::ExitContent;
-        return false;
-    }
-    SceneManager::SetBuildList(Content::ReadBuildList(contentDirectory, errors));
-    if (!SceneManager::LoadScene(0)) {
-        err << "seaside-viewer: the start scene could not be built\n";
-        exitCode = app::ExitContent;
-        return false;
-    }
-    // A save file that cannot be read is not damaged: it is left alone and the game does not run on
-    // an empty state that it would save over it.
-    if (const auto& failure = InternalSaveHandler::ReadFailure()) {
-        err << "seaside-viewer: " << *failure << "; nothing was run and nothing was changed\n";
-        exitCode = app::ExitFailure;
+    if (const int code = app::LaunchGame("seaside-viewer", contentDirectory, err, _lock); code != app::ExitOk) {
+        exitCode = code;
         return false;
     }
     _started = true;
