@@ -49,6 +49,7 @@ void ProgressTrigger::Update() {
 
 void ProgressTrigger::SetProgress(float value) {
     const float old = _progress;
+    const std::uint32_t call = ++_setCalls;
     if (value <= 0) {
         if (old > 0) _onProgressCancel.Raise(old);
     } else {
@@ -56,6 +57,8 @@ void ProgressTrigger::SetProgress(float value) {
         if (value >= 1) {
             if (old >= 1) return;
             _onProgressComplete.Raise();
+            // A completion handler that set the progress itself (a reset) has the last word.
+            if (_setCalls != call) return;
             if (_resetOnComplete) {
                 SetProgress(0);
                 return;

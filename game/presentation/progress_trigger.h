@@ -3,6 +3,8 @@
 // After an entry it waits _delay seconds, then gains _progressPerSecond per second (the frame in
 // which the delay runs out already gains). Any exit cancels the progress, even with others inside.
 // At 1 it completes; with _resetOnComplete it starts again from 0.
+#include <cstdint>
+
 #include "engine/core/event.h"
 #include "game/framework/base_event_listener.h"
 #include "game/framework/i_progress_events.h"
@@ -49,6 +51,7 @@ private:
     float _delay = 0;
     float _progressPerSecond = 1;
     float _progress = 0;
+    std::uint32_t _setCalls = 0;  // SetProgress calls so far: tells a completion handler's own set
     float _remainingDelay = 0;
     bool _isTriggered = false;
 };

@@ -4,11 +4,6 @@
 
 namespace seaside {
 
-void CarProgressTrigger::HandleEnter(GameObject* object) {
-    SetProgress(0);
-    ProgressTrigger::HandleEnter(object);
-}
-
 SEASIDE_REGISTER(CarProgressTrigger) {
     t.Method("HandleTriggerExitManual", &CarProgressTrigger::HandleTriggerExitManual);
 }

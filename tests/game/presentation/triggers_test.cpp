@@ -192,6 +192,22 @@ TEST_F(ProgressTriggerTest, CompletesFourAndAHalfSecondsAfterEntryAndCancelsOnEx
     EXPECT_FALSE(progress->IsTriggered());
 }
 
+// A completion handler that resets the progress (a car taking its driver in) has the last word:
+// the completing value does not overwrite it, so the next stay fills and completes anew.
+TEST_F(ProgressTriggerTest, AResetFromACompletionHandlerStands) {
+    Make(0, 1, false);
+    progress->OnProgressComplete().Subscribe(SubscriptionKey::Of(this, 5), [this] { progress->SetProgress(0); });
+    progress->SetProgress(0.9f);
+    log.clear();
+    changes.clear();
+    progress->SetProgress(1.1f);
+    EXPECT_EQ(progress->Progress(), 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"complete", "cancel " + std::to_string(0.9f)}));
+    EXPECT_EQ(changes, (std::vector<float>{0.0f}));
+    progress->SetProgress(1.0f);
+    EXPECT_EQ(log.back(), "complete") << "completes again";
+}
+
 TEST_F(ProgressTriggerTest, CompletingWithAndWithoutReset) {
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "no reset");
