@@ -1,5 +1,7 @@
 #include "engine/content/json_document.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,9 +173,22 @@ JsonDocument::ReadResult JsonDocument::Read(const std::string& directory, const 
     }
     const std::string full = ContentPath::Resolve(directory, path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) {
+    // The status follows a symbolic link: what counts is the file it points to. A folder, a pipe or
+    // a device is never opened (a pipe would wait for a writer, a device might never end).
+    const std::filesystem::file_status status = std::filesystem::status(full, ec);
+    if (!std::filesystem::exists(status)) {
         Report(errors, referrer, path, "missing file \"" + path + "\"");
         return ReadResult::Missing;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Report(errors, referrer, path, "\"" + path + "\" is not a regular file");
+        return ReadResult::Missing;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(full, ec); !ec && size > MaxFileBytes) {
+        Report(errors, referrer, path,
+               fmt::format("\"{}\" is {} bytes, more than the limit of {} for a content file", path, size,
+                           MaxFileBytes));
+        return ReadResult::Invalid;
     }
     std::ifstream in(full, std::ios::binary);
     if (!in) {
