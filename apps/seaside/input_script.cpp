@@ -65,7 +65,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
             return false;
         }
         if (step.time < last) {
-            error = where + fmt::format("times must not go back, found {} after {}", Excerpt(w[0]), last);
+            error = where + fmt::format("times must not go back, found {} after {}", step.time, last);
             return false;
         }
         last = step.time;

@@ -21,6 +21,10 @@ ReadResult Read(const std::string& directory, const std::string& path, Json& out
 // that must not fill the memory.
 inline constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
 
+// Why the file at `full` (named `path` in messages) cannot be read as content: missing, not a
+// regular file, or larger than MaxFileBytes; empty when it can.
+std::string FileProblem(const std::string& full, const std::string& path);
+
 // Containers nested deeper than this are refused: every later step (building objects, copying,
 // writing) walks the tree recursively.
 inline constexpr std::size_t MaxDepth = 128;
