@@ -29,7 +29,7 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
         case 0: return true;
         case 1: return state.Driving() && !state.BoatAtStop() && state.BoatCatch() >= 3;
         case 2: return state.AtUpgradePlace();
-        case 3: return state.CustomersWaiting() >= 2 && state.QuestIndex() * 2 >= state.QuestCount();
+        case 3: return !state.Driving() && state.CustomersWaiting() >= 2 && state.QuestIndex() * 2 >= state.QuestCount();
         case 4: return _debugMenuOpen;
         default: return state.ChainFinished();
     }

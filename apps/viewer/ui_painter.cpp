@@ -60,22 +60,31 @@ void UiPainter::FittedText(ImDrawList& draw, const std::string& text, const ImVe
     if (text.empty() || color.a <= 0) return;
     const float margin = 4;
     // As wide as its box, or the window when the box is narrower than one word needs.
-    const float room = std::min(std::max(max.x - min.x, smallest * 2), screen.windowWidth - 2 * margin);
+    float room = std::min(std::max(max.x - min.x, smallest * 2), screen.windowWidth - 2 * margin);
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, begin, end);
     if (extent.x > room) size = std::max(smallest, size * room / extent.x);
-    // Wrapped lines at that size (ImGui breaks at spaces), each centred.
+    // Wrapped lines at that size (ImGui breaks at spaces), each centred. A box with room for fewer
+    // lines lets its text run wider (up to the window) rather than over its neighbours.
     const float lineHeight = size * 1.05f;
+    const int roomLines = std::max(1, static_cast<int>((max.y - min.y) * 1.3f / lineHeight));
     int lines = 0;
     float widest = 0;
-    for (const char* line = begin; line < end;) {
-        const char* next = _font->CalcWordWrapPositionA(size / _font->FontSize, line, end, room);
-        if (next == line) next = line + 1;
-        widest = std::max(widest, _font->CalcTextSizeA(size, 1e9f, 0, line, next).x);
-        ++lines;
-        line = next;
-        while (line < end && *line == ' ') ++line;
+    for (;;) {
+        lines = 0;
+        widest = 0;
+        for (const char* line = begin; line < end;) {
+            const char* next = _font->CalcWordWrapPositionA(size / _font->FontSize, line, end, room);
+            if (next == line) next = line + 1;
+            widest = std::max(widest, _font->CalcTextSizeA(size, 1e9f, 0, line, next).x);
+            ++lines;
+            line = next;
+            while (line < end && *line == ' ') ++line;
+        }
+        const float widest_room = screen.windowWidth - 2 * margin;
+        if (lines <= roomLines || room >= widest_room) break;
+        room = std::min(widest_room, room * 1.25f);
     }
     const float height = lineHeight * static_cast<float>(lines);
     const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
@@ -238,7 +247,8 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
         if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
             const float k = std::max(ppm, smallest / std::max(0.01f, (t.max.y - t.min.y)) * 0.6f);
             const ImVec2 min(anchor.x + t.min.x * k, anchor.y - t.max.y * k), max(anchor.x + t.max.x * k, anchor.y - t.min.y * k);
-            FittedText(draw, *t.text, min, max, std::max((max.y - min.y) * 0.75f, smallest), smallest, t.color, screen, true);
+            const float size = std::clamp((max.y - min.y) * 0.75f, smallest, 64 * scale);
+            FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
             continue;
         }
         const float size = std::max(56 * scale, smallest);

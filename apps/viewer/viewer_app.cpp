@@ -149,7 +149,9 @@ void PrintProbe(const std::string& path, const View& view, std::ostream& out) {
 
 // A machine without a display is told so at once, before the level is built.
 bool DisplayNamed() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
 }
 
 ScreenMapping Mapping(SDL_Window* window) {
