@@ -27,6 +27,7 @@ import math
 import os
 import shutil
 import sys
+import tempfile
 from dataclasses import dataclass
 
 # Tuning fields by name, with the component or asset types they count in (None: in any type).
@@ -244,15 +245,23 @@ def keep_ladders_ordered(planned):
     return planned
 
 
+def tuning_places(document):
+    """(pointer, what it is) of every tuning number of the document."""
+    places = []
+    for pointer, field, owner in tuning_numbers(document):
+        why = tuning_rule(field, owner)
+        if why is not None:
+            places.append((pointer, why))
+    return places
+
+
 def perturb_document(document, file, seed, spread):
     if spread <= 0:
         return []
     planned = []
-    for pointer, field, owner in tuning_numbers(document):
-        why = tuning_rule(field, owner)
-        if why is not None:
-            old = get_at(document, pointer)
-            planned.append((pointer, old, scaled(old, factor_for(seed, spread, file, pointer)), why))
+    for pointer, why in tuning_places(document):
+        old = get_at(document, pointer)
+        planned.append((pointer, old, scaled(old, factor_for(seed, spread, file, pointer)), why))
     changes = []
     for pointer, old, new, why in keep_ladders_ordered(planned):
         if new != old:
@@ -303,8 +312,22 @@ def perturb_content(content, out, seed, spread, overrides=()):
         if not os.path.isfile(os.path.join(content, file)):
             raise UsageError(f"--set {file}: there is no such file in {content}")
 
+    # Written next to --out and moved into place at the end: a failure leaves no half copy.
+    parent = os.path.dirname(os.path.abspath(out))
+    os.makedirs(parent, exist_ok=True)
+    staging = tempfile.mkdtemp(prefix=os.path.basename(out) + ".partial-", dir=parent)
+    try:
+        changes = write_copy(content, staging, seed, spread, by_file)
+        if os.path.isdir(out):
+            os.rmdir(out)
+        os.rename(staging, out)
+    finally:
+        shutil.rmtree(staging, ignore_errors=True)
+    return changes
+
+
+def write_copy(content, out, seed, spread, by_file):
     changes = []
-    os.makedirs(out, exist_ok=True)
     for file, full in content_files(content):
         target = os.path.join(out, file)
         os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -320,12 +343,11 @@ def perturb_content(content, out, seed, spread, overrides=()):
         file_changes = perturb_document(document, file, seed, spread)
         for override in by_file.get(file, []):
             file_changes += apply_override(document, override)
-        if file_changes:
-            with open(target, "w", encoding="utf-8") as f:
+        with open(target, "w", encoding="utf-8") as f:
+            if file_changes:
                 json.dump(document, f, indent=2, ensure_ascii=False)
                 f.write("\n")
-        else:
-            with open(target, "w", encoding="utf-8") as f:
+            else:
                 f.write(text)
         changes += file_changes
     return changes

@@ -164,6 +164,10 @@ def check_inputs(arguments):
         raise OptionError(f"--executable {arguments.executable}: not an executable file (build it: cmake --build --preset default)")
     if not os.path.isfile(os.path.join(arguments.content, "build.json")):
         raise OptionError(f"--content {arguments.content}: not a content folder (no build.json)")
+    for text in arguments.set + [g.partition("=")[0] + "=0" for g in arguments.grid]:
+        file = perturb_level.Override.parse(text).file
+        if not os.path.isfile(os.path.join(arguments.content, file)):
+            raise OptionError(f"--set {file}: there is no such file in {arguments.content}")
     if arguments.style == "greedy" and not runner_knows(arguments.executable, "--greedy"):
         raise OptionError(f"--style greedy: {arguments.executable} has no --greedy option")
 
@@ -181,9 +185,10 @@ def write_outputs(out, description, todo, results, wall_seconds, played_ids, wor
     timing = table.timing_frame(pairs)
     table.write_csv(timing, os.path.join(out, "timing.csv"))
     # The report reads runs.csv back, so that it shows exactly what the file holds.
-    runs = pd.read_csv(csv_path, keep_default_na=True)
-    for column in ("where", "overrides", "error"):
-        runs[column] = runs[column].fillna("").astype(str)
+    text_columns = ("run", "overrides", "style", "frame_budget", "outcome", "where", "exit_code", "error")
+    runs = pd.read_csv(csv_path, dtype={column: str for column in text_columns})
+    for column in text_columns:
+        runs[column] = runs[column].fillna("")
     shown = {k: v for k, v in description.items() if not k.endswith("Digest")}
     sections = summary.build(runs, shown, timing[timing["run"].isin(played_ids)], wall_seconds, workers)
     with open(os.path.join(out, "summary.md"), "w", encoding="utf-8") as f:

@@ -2,8 +2,9 @@
 
 The same sweep arguments over the same content and runner give the same file: rows are in job
 order, and the columns that depend on what the runs met (quests, stations, fish kinds, ...) are
-ordered by name or by when the runs met them, never by when a run ended. Wall times go to
-timing.csv instead.
+ordered by name or by when the runs met them, never by when a run ended. What depends on the
+machine and its load (wall time, real-time factor, heap allocations per frame, which background
+saves make vary) goes to timing.csv instead.
 """
 
 import math
@@ -24,7 +25,6 @@ REPORT_COLUMNS = [
     ("money_paid_by_customers", "moneyPaidByCustomers"),
     ("items_shelved", "itemsShelved"),
     ("items_sold", "itemsSold"),
-    ("allocations_per_frame", "allocationsPerFrame"),
 ]
 
 # Report members that count by name: (column prefix, report key).
@@ -127,8 +127,9 @@ def timing_frame(jobs_and_results):
     for job, result in jobs_and_results:
         report = result.get("report") or {}
         rows.append({"run": job.run_id, "wall_seconds": round(result.get("wallSeconds", 0.0), 3),
-                     "real_time_factor": rounded(report.get("realTimeFactor"))})
-    return pd.DataFrame(rows, columns=["run", "wall_seconds", "real_time_factor"])
+                     "real_time_factor": rounded(report.get("realTimeFactor")),
+                     "allocations_per_frame": rounded(report.get("allocationsPerFrame"))})
+    return pd.DataFrame(rows, columns=["run", "wall_seconds", "real_time_factor", "allocations_per_frame"])
 
 
 def write_csv(frame, path):
