@@ -8,6 +8,7 @@ one archive that is sent to every worker once and unpacked into its temporary fo
 import hashlib
 import io
 import os
+import shutil
 import sys
 import tarfile
 import tempfile
@@ -38,8 +39,8 @@ def unpacked_tools(digest, data):
             archive.extractall(staging)
         try:
             os.rename(staging, place)
-        except OSError:
-            pass  # another job of this worker unpacked it first
+        except OSError:  # another worker on this machine unpacked it first
+            shutil.rmtree(staging, ignore_errors=True)
     return jobs.Tools(os.path.join(place, "seaside"), os.path.join(place, "content"))
 
 

@@ -104,13 +104,15 @@ def point_labels(runs):
 
 
 def stall_map(runs, path):
-    """The stall rate over the grid (a heat map for two varied fields, bars for one);
+    """The stall rate of the runs that played, over the grid (a heat map for two varied fields,
+    bars for one);
     without a grid, the runs that stopped at each quest."""
     stopped = runs["outcome"].isin(summary.STOPPED)
     varied = grid_values(runs)
     figure, axes = plt.subplots(figsize=(8, 4.5))
     if len(varied) >= 1:
-        rates = stopped.groupby(runs["point"]).mean().sort_index()
+        played = runs["outcome"].isin(summary.PLAYED)
+        rates = (stopped.groupby(runs["point"]).sum() / played.groupby(runs["point"]).sum()).sort_index()
         names = list(varied)[:2]
         if len(names) == 2:
             x_values, y_values = (list(dict.fromkeys(varied[n])) for n in names)
@@ -136,6 +138,7 @@ def stall_map(runs, path):
     else:
         kinds = [jobs.STALLED, jobs.OUT_OF_FRAMES, jobs.REFUSED]
         stops = runs[runs["outcome"].isin(kinds)]
+        kinds = [kind for kind in kinds if (stops["outcome"] == kind).any()]
         counts = stops.groupby(["where", "outcome"]).size().unstack(fill_value=0).reindex(columns=kinds, fill_value=0)
         counts = counts.loc[counts.sum(axis=1).sort_values(ascending=False, kind="stable").index]
         left = np.zeros(len(counts))

@@ -33,12 +33,25 @@ class RunStore:
             write_json(path, description)
         return self.load()
 
+    def sessions(self):
+        """[{"runs", "wallSeconds", "workers"}] of every session that played runs into this folder."""
+        try:
+            with open(os.path.join(self.out, "sessions.json"), encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return []
+
+    def add_session(self, runs, wall_seconds, workers):
+        if runs:
+            write_json(os.path.join(self.out, "sessions.json"),
+                       self.sessions() + [{"runs": runs, "wallSeconds": round(wall_seconds, 3), "workers": workers}])
+
     def clear(self):
         for name in os.listdir(self.runs) if os.path.isdir(self.runs) else []:
             os.remove(os.path.join(self.runs, name))
-        sweep = os.path.join(self.out, "sweep.json")
-        if os.path.exists(sweep):
-            os.remove(sweep)
+        for name in ("sweep.json", "sessions.json"):
+            if os.path.exists(os.path.join(self.out, name)):
+                os.remove(os.path.join(self.out, name))
 
     def load(self):
         results = {}

@@ -15,6 +15,7 @@ import jobs
 import table
 
 STOPPED = (jobs.STALLED, jobs.OUT_OF_FRAMES)
+PLAYED = (jobs.FINISHED,) + STOPPED  # runs that played to an end of the runner's own
 BROKEN = (jobs.CRASHED, jobs.TIMEOUT, jobs.FAILED)
 PERCENTILES = (5, 50, 95)
 LISTED_FAILURES = 20
@@ -56,7 +57,9 @@ def outcome_section(runs):
     rows = [{"outcome": o, "runs": int(counts.get(o, 0)), "share": share(counts.get(o, 0), total)} for o in order
             if counts.get(o, 0)]
     stopped = int(runs["outcome"].isin(STOPPED).sum())
-    lines = [f"{total} runs; stall rate {share(stopped, total)} ({stopped} stalled or out of frames)."]
+    played = int(runs["outcome"].isin(PLAYED).sum())
+    lines = [f"{total} runs, {played} played to the end of the chain, a stall or the frame budget; "
+             f"stall rate {share(stopped, played)} of those ({stopped} stalled or out of frames)."]
     refused = int(counts.get(jobs.REFUSED, 0))
     if refused:
         lines.append(f"The content check refused {refused} tuned copies ({share(refused, total)}): "
@@ -78,9 +81,9 @@ def stops_section(runs):
 
 
 def failures_section(runs):
-    bad = runs[runs["outcome"].isin(BROKEN + (jobs.REFUSED,))]
+    bad = runs[runs["outcome"].isin(BROKEN)]
     if bad.empty:
-        return Section("Runs that failed", ["None: no crash, timeout or refused copy."])
+        return Section("Runs that failed", ["None: no crash, timeout or other failure."])
     shown = bad.head(LISTED_FAILURES)[["run", "seed", "overrides", "outcome", "exit_code", "error"]]
     lines = ["Each with its seed and the first line of its stderr; the whole of it is in `runs/<run>.json`."]
     if len(bad) > LISTED_FAILURES:
@@ -88,13 +91,27 @@ def failures_section(runs):
     return Section("Runs that failed", lines, [shown])
 
 
+def refused_section(runs):
+    refused = runs[runs["outcome"] == jobs.REFUSED]
+    if refused.empty:
+        return None
+    rows = []
+    for where, group in refused.groupby("where", sort=False):
+        rows.append({"quest": where, "copies": len(group), "seeds": " ".join(map(str, group["seed"].head(8))),
+                     "check's first problem (first seed)": group["error"].iloc[0]})
+    frame = pd.DataFrame(rows).sort_values("copies", ascending=False, kind="stable")
+    return Section("Copies the content check refused", ["Grouped by the quest the check named; "
+                                                        "`perturb_level.py --seed N` rebuilds a copy."], [frame])
+
+
 def event_table(runs, kind):
     columns = [c for c in runs.columns if table.event_kind(c) == kind]
+    played = int(runs["outcome"].isin(PLAYED).sum())
     rows = []
     for column in columns:
         values = pd.to_numeric(runs[column], errors="coerce").dropna()
         p = percentiles(values)
-        rows.append({kind: column[len(f"t_{kind}_"):], "reached": f"{len(values)}/{len(runs)}",
+        rows.append({kind: column[len(f"t_{kind}_"):], "reached": f"{len(values)}/{played}",
                      **{f"p{q}": clock(v) for q, v in zip(PERCENTILES, p)}, "_order": p[1]})
     frame = pd.DataFrame(rows)
     if frame.empty:
@@ -103,8 +120,8 @@ def event_table(runs, kind):
 
 
 def events_section(runs):
-    lines = ["Simulated time (m:ss) from the start of a new game, over the runs that reached it; "
-             "in the order of the median."]
+    lines = ["Simulated time (m:ss) from the start of a new game, over the runs that reached it (of those "
+             "that played); in the order of the median."]
     tables = [t for t in (event_table(runs, kind) for kind in table.EVENT_KINDS) if not t.empty]
     return Section("Time to each quest, unlock and level", lines, tables)
 
@@ -148,30 +165,41 @@ def grid_section(runs):
         finished = group[group["outcome"] == jobs.FINISHED]
         rows.append({"point": point, "overrides": group["overrides"].iloc[0], "runs": len(group),
                      "finished": len(finished),
-                     "stall rate": share(int(group["outcome"].isin(STOPPED).sum()), len(group)),
+                     "stall rate": share(int(group["outcome"].isin(STOPPED).sum()),
+                                         int(group["outcome"].isin(PLAYED).sum())),
                      "p50 end": clock(percentiles(finished["simulated_seconds"])[1]),
                      "p95 longest wait": f"{percentiles(group['longest_wait'])[2]:.0f} s"})
     return Section("Grid", ["One row per grid point."], [pd.DataFrame(rows)])
 
 
-def timing_section(timing, wall_seconds, workers):
-    runs = len(timing)
+def timing_section(runs, timing, sessions):
+    """Wall time and runs per minute over every session that played runs into the folder."""
+    played = sum(session["runs"] for session in sessions)
+    wall = sum(session["wallSeconds"] for session in sessions)
+    places = sorted({session["workers"] for session in sessions})
+    lines = []
+    if played and wall > 0:
+        lines.append(f"Wall time {wall:.0f} s for {played} runs on {', '.join(places)}"
+                     f"{f' in {len(sessions)} sessions' if len(sessions) > 1 else ''}: "
+                     f"{60.0 * played / wall:.1f} runs per minute.")
+    played_runs = set(runs.loc[runs["outcome"].isin(PLAYED), "run"])
+    walls = pd.to_numeric(timing.loc[timing["run"].isin(played_runs), "wall_seconds"], errors="coerce").dropna()
+    if not walls.empty:
+        lines.append(f"A run that played took p50 {walls.median():.1f} s, p95 {np.percentile(walls, 95):.1f} s of "
+                     f"wall time (refused copies end at once).")
     factor = pd.to_numeric(timing["real_time_factor"], errors="coerce").dropna()
-    lines = [f"Wall time {wall_seconds:.0f} s for the {runs} runs played in this session on {workers}."]
-    if wall_seconds > 0 and runs:
-        lines.append(f"Runs per minute: {60.0 * runs / wall_seconds:.1f}.")
     if not factor.empty:
         lines.append(f"Real-time factor per run: p50 {factor.median():.0f}x.")
     lines.append("Wall times vary between machines and loads: they are kept out of runs.csv, in timing.csv.")
     return Section("Timing", lines)
 
 
-def build(runs, description, timing=None, wall_seconds=0.0, workers=""):
+def build(runs, description, timing=None, sessions=()):
     header = Section("Sweep", [f"{key}: {value}" for key, value in description.items()])
     sections = [header, outcome_section(runs), stops_section(runs), events_section(runs), wait_section(runs),
-                income_section(runs), grid_section(runs), failures_section(runs)]
+                income_section(runs), grid_section(runs), refused_section(runs), failures_section(runs)]
     if timing is not None:
-        sections.append(timing_section(timing, wall_seconds, workers))
+        sections.append(timing_section(runs, timing, list(sessions)))
     return [s for s in sections if s is not None]
 
 

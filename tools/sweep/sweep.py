@@ -21,6 +21,7 @@ import os
 import subprocess
 import sys
 import time
+from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cluster  # noqa: E402
@@ -172,7 +173,7 @@ def check_inputs(arguments):
         raise OptionError(f"--style greedy: {arguments.executable} has no --greedy option")
 
 
-def write_outputs(out, description, todo, results, wall_seconds, played_ids, workers):
+def write_outputs(out, description, todo, results, sessions):
     import pandas as pd  # pandas and matplotlib load only once there is a report to write
 
     import plots
@@ -190,7 +191,7 @@ def write_outputs(out, description, todo, results, wall_seconds, played_ids, wor
     for column in text_columns:
         runs[column] = runs[column].fillna("")
     shown = {k: v for k, v in description.items() if not k.endswith("Digest")}
-    sections = summary.build(runs, shown, timing[timing["run"].isin(played_ids)], wall_seconds, workers)
+    sections = summary.build(runs, shown, timing, sessions)
     with open(os.path.join(out, "summary.md"), "w", encoding="utf-8") as f:
         f.write(summary.to_markdown(sections))
     images = plots.draw_all(runs, out)
@@ -199,7 +200,16 @@ def write_outputs(out, description, todo, results, wall_seconds, played_ids, wor
     return runs, sections, images
 
 
-def main(argv=None):
+@dataclass
+class Outcome:
+    code: int
+    sections: list = field(default_factory=list)
+    images: list = field(default_factory=list)
+    sessions: list = field(default_factory=list)
+
+
+def run(argv=None):
+    """The whole sweep; its exit code and, once written, the report's sections and plots."""
     arguments = parse_arguments(argv)
     try:
         todo = build_jobs(arguments)
@@ -211,9 +221,9 @@ def main(argv=None):
         stored = runs_store.open(description)
     except (OptionError, perturb_level.UsageError, store.StoreError, OSError) as error:
         print(f"sweep: {error}", file=sys.stderr)
-        return 2
+        return Outcome(2)
 
-    results = {run_id: r for run_id, r in stored.items()}
+    results = dict(stored)
     left = [job for job in todo if results.get(job.run_id, {}).get("parameters") != job.parameters()]
     if len(left) < len(todo):
         print(f"sweep: {len(todo) - len(left)} of {len(todo)} runs already in {arguments.out}", file=sys.stderr)
@@ -230,12 +240,16 @@ def main(argv=None):
     except KeyboardInterrupt:
         print(f"\nsweep: interrupted; {len(results)} runs are stored in {arguments.out}: "
               "the same command resumes", file=sys.stderr)
-        return 130
+        return Outcome(130)
     wall = time.monotonic() - started
-    write_outputs(arguments.out, description, todo, results, wall, {job.run_id for job in left}, workers)
+    runs_store.add_session(len(left), wall, workers)
+    _runs, sections, images = write_outputs(arguments.out, description, todo, results, runs_store.sessions())
     print(f"sweep: {len(todo)} runs in {arguments.out} (runs.csv, summary.md, index.html)", file=sys.stderr)
-    return 0
+    return Outcome(0, sections, images, runs_store.sessions())
 
+
+def main(argv=None):
+    return run(argv).code
 
 if __name__ == "__main__":
     sys.exit(main())

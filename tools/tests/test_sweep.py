@@ -118,7 +118,7 @@ class FailingRunsSweep(TempFolder):
         self.assertEqual((rows["s1"]["upgrades_move_speed"], rows["s1"]["income_block_02"]), ("1", "20"))
         self.assertIn("4/4 done, 3 not finished", completed.stderr)
         summary = read(self.path("out", "summary.md"))
-        self.assertIn("stall rate 25.0%", summary)
+        self.assertIn("stall rate 50.0% of those", summary)
         self.assertIn("| s3 | 3 | assets/price.json:_value=80 | crashed | -6 | fake runner: the stack overflowed |",
                       summary)
 
