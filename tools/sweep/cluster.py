@@ -48,25 +48,25 @@ def run_shipped(job, digest, data):
     return jobs.run_job(job, unpacked_tools(digest, data))
 
 
-def failure_result(job, text):
-    """A job that never produced a result of its own (the worker died, the task raised)."""
-    return {"parameters": job.parameters(), "outcome": jobs.FAILED, "where": "", "exitCode": None,
-            "stderr": text[-jobs.STDERR_KEPT:], "report": None, "tuning": [], "wallSeconds": 0.0}
+STOPPED = (jobs.STALLED, jobs.OUT_OF_FRAMES, jobs.REFUSED)
 
 
 class Progress:
-    """One line: done, failed and the time left, rewritten in place on a terminal."""
+    """One line: runs done (finished, stopped, failed) and the time left, rewritten in place on a
+    terminal, else printed every 10 s."""
 
     def __init__(self, total, stream=sys.stderr):
-        self.total, self.done, self.failed = total, 0, 0
+        self.total, self.done = total, 0
+        self.counts = {"finished": 0, "stopped": 0, "failed": 0}
         self.stream = stream
         self.started = time.monotonic()
         self.last_line = 0.0
         self.tty = stream.isatty()
 
-    def add(self, finished):
+    def add(self, outcome):
         self.done += 1
-        self.failed += 0 if finished else 1
+        kind = "finished" if outcome == jobs.FINISHED else "stopped" if outcome in STOPPED else "failed"
+        self.counts[kind] += 1
         now = time.monotonic()
         if self.tty or now - self.last_line >= 10 or self.done == self.total:
             self.last_line = now
@@ -78,8 +78,9 @@ class Progress:
         filled = width * self.done // max(self.total, 1)
         left = (now - self.started) / self.done * (self.total - self.done) if self.done else 0
         minutes, seconds = divmod(int(left + 0.5), 60)
-        return (f"sweep: [{'#' * filled}{'-' * (width - filled)}] {self.done}/{self.total} done, "
-                f"{self.failed} not finished, {minutes}:{seconds:02d} left")
+        counts = ", ".join(f"{count} {kind}" for kind, count in self.counts.items())
+        return (f"sweep: [{'#' * filled}{'-' * (width - filled)}] {self.done}/{self.total} done ({counts}), "
+                f"{minutes}:{seconds:02d} left")
 
     def close(self):
         if self.tty and self.done:
@@ -127,9 +128,9 @@ def execute(todo, tools, on_result, workers, scheduler=None, ship=False):
             try:
                 result = future.result()
             except Exception:  # the worker died or the task raised: still a result of this run
-                result = failure_result(job, traceback.format_exc())
+                result = jobs.new_result(job, traceback.format_exc())
             on_result(job, result)
-            progress.add(result["outcome"] == jobs.FINISHED)
+            progress.add(result["outcome"])
     finally:
         progress.close()
         for future in futures:

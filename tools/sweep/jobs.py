@@ -101,11 +101,16 @@ def signal_name(returncode):
         return f"signal {-returncode}"
 
 
+def new_result(job, stderr=""):
+    """A result that says the job failed until the run says otherwise."""
+    return {"parameters": job.parameters(), "outcome": FAILED, "where": "", "exitCode": None,
+            "stderr": _tail(stderr), "report": None, "tuning": [], "wallSeconds": 0.0}
+
+
 def run_job(job, tools):
     """Play one job; never raises for a bad run: every end is a result."""
     workdir = tempfile.mkdtemp(prefix=f"sweep-{job.run_id}-", dir=tools.scratch)
-    result = {"parameters": job.parameters(), "outcome": FAILED, "where": "", "exitCode": None,
-              "stderr": "", "report": None, "tuning": [], "wallSeconds": 0.0}
+    result = new_result(job)
     try:
         try:
             content, result["tuning"] = tuned_content(job, tools, workdir)

@@ -230,19 +230,22 @@ def run(argv=None):
     tools = jobs.Tools(os.path.abspath(arguments.executable), os.path.abspath(arguments.content))
     workers = f"the cluster at {arguments.scheduler}" if arguments.scheduler else f"{arguments.workers} local workers"
 
+    played = []
+
     def keep(job, result):
         results[job.run_id] = result
         runs_store.save(job.run_id, result)
+        played.append(job.run_id)
 
     started = time.monotonic()
     try:
         cluster.execute(left, tools, keep, arguments.workers, arguments.scheduler or None, arguments.ship)
     except KeyboardInterrupt:
+        runs_store.add_session(len(played), time.monotonic() - started, workers)
         print(f"\nsweep: interrupted; {len(results)} runs are stored in {arguments.out}: "
               "the same command resumes", file=sys.stderr)
         return Outcome(130)
-    wall = time.monotonic() - started
-    runs_store.add_session(len(left), wall, workers)
+    runs_store.add_session(len(played), time.monotonic() - started, workers)
     _runs, sections, images = write_outputs(arguments.out, description, todo, results, runs_store.sessions())
     print(f"sweep: {len(todo)} runs in {arguments.out} (runs.csv, summary.md, index.html)", file=sys.stderr)
     return Outcome(0, sections, images, runs_store.sessions())

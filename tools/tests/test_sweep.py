@@ -116,7 +116,7 @@ class FailingRunsSweep(TempFolder):
         self.assertIn("killed by SIGABRT", crash["stderr"])
         self.assertIn("no end after 2 s", json.loads(read(self.path("out", "runs", "s4.json")))["stderr"])
         self.assertEqual((rows["s1"]["upgrades_move_speed"], rows["s1"]["income_block_02"]), ("1", "20"))
-        self.assertIn("4/4 done, 3 not finished", completed.stderr)
+        self.assertIn("4/4 done (1 finished, 1 stopped, 2 failed), 0:00 left", completed.stderr)
         summary = read(self.path("out", "summary.md"))
         self.assertIn("stall rate 50.0% of those", summary)
         self.assertIn("| s3 | 3 | assets/price.json:_value=80 | crashed | -6 | fake runner: the stack overflowed |",
