@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 
 CONFIGURE_LOG = build/configure-default.log
 
-.PHONY: setup configure build run play test asan bench fuzz clean
+.PHONY: setup configure build run play test asan bench fuzz sweep sweep-docs gallery clean
 
 # `make setup` asks for everything; each command below asks only for what it builds.
 setup:
@@ -62,6 +62,28 @@ bench:
 	@$(MAKE) --no-print-directory configure
 	@cmake --build --preset default -j $(JOBS)
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The balance sweep: seeded autopilot runs over tuned copies of the level (docs/balance-sweep.md).
+sweep:
+	@bash scripts/setup.sh sweep
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset default -j $(JOBS) --target seaside
+	@/usr/bin/python3 tools/sweep/sweep.py --executable $(SEASIDE) --content content $(ARGS)
+
+# Sweeps the shipped level again and rewrites the results in docs/balance-sweep.md.
+sweep-docs:
+	@bash scripts/setup.sh sweep
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset default -j $(JOBS) --target seaside
+	@/usr/bin/python3 tools/sweep/balance_docs.py $(ARGS)
+
+# The viewer's fixed set of screenshots, rendered under a private X server into docs/images/.
+gallery:
+	@bash scripts/setup.sh gallery
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset default -j $(JOBS) --target seaside-viewer
+	@rm -rf build/gallery-data
+	@xvfb-run -a -s "-screen 0 720x1100x24" env LIBGL_ALWAYS_SOFTWARE=1 $(VIEWER) --data-dir build/gallery-data --gallery docs/images
 
 clean:
 	@rm -rf build

@@ -6,6 +6,8 @@
 #   scripts/setup.sh test    the whole suite, the viewer and its screenshot test included (make test, make asan)
 #   scripts/setup.sh bench   the benchmarks (make bench)
 #   scripts/setup.sh fuzz    the fuzz targets (make fuzz)
+#   scripts/setup.sh sweep   the balance sweep (make sweep)
+#   scripts/setup.sh gallery the viewer's screenshots (make gallery)
 #   scripts/setup.sh all     everything (the default)
 set -euo pipefail
 
@@ -13,21 +15,25 @@ set -euo pipefail
 HEADLESS=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev
           librecast-dev libgtest-dev libgmock-dev)
 # The viewer: window, input and sound; OpenGL through Mesa; the debug UI and the font rasteriser and
-# PNG writer it uses; a font.
-VIEWER=(libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core)
+# PNG writer it uses; a text font and an icon font.
+VIEWER=(libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
+        fonts-font-awesome)
 SCREENSHOT=(xvfb xauth)  # a private X server for the viewer's screenshot test
 BENCH=(libbenchmark-dev)
 FUZZ=(clang libclang-rt-14-dev)
+SWEEP=(python3 python3-distributed python3-pandas python3-matplotlib)  # the balance sweep (tools/)
 
 command="${1:-all}"
 case "$command" in
   run) PACKAGES=("${HEADLESS[@]}") ;;
   play) PACKAGES=("${HEADLESS[@]}" "${VIEWER[@]}") ;;
-  test) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}") ;;
+  test) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}" "${SWEEP[@]}") ;;
   bench) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}") ;;
   fuzz) PACKAGES=("${HEADLESS[@]}" "${FUZZ[@]}") ;;
-  all) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}" "${FUZZ[@]}") ;;
-  *) echo "setup: unknown command '$command' (run, play, test, bench, fuzz or all)" >&2; exit 2 ;;
+  sweep) PACKAGES=("${HEADLESS[@]}" "${SWEEP[@]}") ;;
+  gallery) PACKAGES=("${HEADLESS[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}") ;;
+  all) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}" "${FUZZ[@]}" "${SWEEP[@]}") ;;
+  *) echo "setup: unknown command '$command' (run, play, test, bench, fuzz, sweep, gallery or all)" >&2; exit 2 ;;
 esac
 
 missing=()
