@@ -20,6 +20,7 @@ std::string InternalSaveHandler::_loadedText;
 std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
 std::optional<std::string> InternalSaveHandler::_readFailure;
 std::optional<std::string> InternalSaveHandler::_lastWriteFailure;
+std::string InternalSaveHandler::_layoutVersion;
 
 namespace {
 
@@ -98,7 +99,7 @@ void InternalSaveHandler::Awake() {
         detail::JsonReadScope::CountProblem();  // the file as it was is kept aside before the next write
         VeltoLogger::Warning(Describe(LayoutVersionKey) + " is not a string; the preferences told the layout");
     }
-    if (!_readFailure) Put(LayoutVersionKey, Json(_dbVersionCode));
+    _layoutVersion = _dbVersionCode;
 }
 
 // The layout a save was written under: its own member when it has one, else the preference store's
@@ -298,12 +299,21 @@ BackgroundWrite::TextPieces InternalSaveHandler::DocumentPieces() {
     return pieces;
 }
 
+// Every file written names its layout; the member is put only when it is missing or differs, so a
+// periodic save allocates nothing for it.
+void InternalSaveHandler::PutLayoutVersion() {
+    const Json* held = Find(LayoutVersionKey);
+    if (held && held->is_string() && held->get_ref<const std::string&>() == _layoutVersion) return;
+    Put(LayoutVersionKey, Json(_layoutVersion));
+}
+
 bool InternalSaveHandler::SaveToStorage() {
     if (_readFailure) {
         _lastWriteFailure = *_readFailure + "; nothing was saved";
         return false;
     }
     KeepCopyOfUnreadableValues();
+    PutLayoutVersion();
     const BackgroundWrite::TextPieces pieces = DocumentPieces();
     // A background write still running would otherwise land after this newer text.
     WaitForBackgroundWrite();
@@ -326,6 +336,7 @@ bool InternalSaveHandler::SaveToStorage() {
 const BackgroundWrite& InternalSaveHandler::SaveToStorageAsync() {
     if (_readFailure) return _backgroundWrite;  // reported at load: nothing is written
     KeepCopyOfUnreadableValues();
+    PutLayoutVersion();
     BackgroundWrite::TextPieces pieces = DocumentPieces();
     // The folder is checked once, and again after a failed write, so a periodic save touches no
     // file on the main thread.

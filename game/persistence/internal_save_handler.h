@@ -138,6 +138,7 @@ private:
     static std::optional<std::string> SetAside(const char* label, const std::string& text, bool move);
     static void KeepCopyOfUnreadableValues();
     static bool EnsureSaveDirectory();
+    static void PutLayoutVersion();
     static BackgroundWrite::TextPieces DocumentPieces();
     static void Put(const std::string& key, Json value);
     template <class R>
@@ -172,6 +173,7 @@ private:
     static std::uint64_t _readProblemsSeen;
     static std::optional<std::string> _readFailure;
     static std::optional<std::string> _lastWriteFailure;
+    static std::string _layoutVersion;  // this build's `_dbVersionCode`, which every write names
 };
 
 // --- templates ---------------------------------------------------------------------------------

@@ -60,7 +60,6 @@ TEST_F(GameDatabaseTest, FirstLaunchGivesAnEmptyRecordAndTheFirstSaveWritesItsTh
     SaveManager::ForceSave();
     EXPECT_EQ(SaveText(),
               "{\n"
-              "  \"dataLayoutVersion\": \"1\",\n"
               "  \"gameData\": {\n"
               "    \"resourceData\": {\n"
               "      \"resources\": {\n"
@@ -73,7 +72,8 @@ TEST_F(GameDatabaseTest, FirstLaunchGivesAnEmptyRecordAndTheFirstSaveWritesItsTh
               "    \"settingsData\": {\n"
               "      \"booleans\": {}\n"
               "    }\n"
-              "  }\n"
+              "  },\n"
+              "  \"dataLayoutVersion\": \"1\"\n"
               "}");
 }
 

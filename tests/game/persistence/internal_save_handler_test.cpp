@@ -46,7 +46,7 @@ TEST_F(SaveStoreTest, FirstLaunchStoresTheVersionCodeAndStartsFromAnEmptyDocumen
     CreateStore("7");
     EXPECT_EQ(PreferenceStore::GetString(Store::DB_VERSION_CODE_KEY), "7");
     EXPECT_EQ(Store::SaveDataPath(), SavePath());
-    EXPECT_EQ(Store::Root(), Json::parse(R"({"dataLayoutVersion": "7"})")) << "only the layout it is written under";
+    EXPECT_EQ(Store::Root(), Json::object());
     EXPECT_EQ(Store::Download<int>("level"), 0);
     EXPECT_FALSE(Store::Download<bool>("served"));
     EXPECT_FALSE(Store::Download<std::optional<Boat>>("boat"));
@@ -93,7 +93,8 @@ TEST_P(SaveStoreVersionTest, TheSavesOwnLayoutDecidesThenThePreferences) {
     EXPECT_EQ(test::FileExists(SavePath()), c.fileKept);
     EXPECT_EQ(Store::Download<int>("level"), c.fileKept ? 3 : 0);
     EXPECT_EQ(Store::Download<Boat>("boat").name, c.fileKept ? "skiff" : "");
-    EXPECT_EQ(Store::Download<std::string>(Store::LayoutVersionKey), "2") << "the next write names this layout";
+    ASSERT_TRUE(Store::SaveToStorage());
+    EXPECT_EQ(SaveJson()[Store::LayoutVersionKey], "2") << "the next write names this layout";
     const std::string aside = SavePath() + ".old-layout-1";
     if (c.fileKept) {
         for (const LogEntry& entry : log.Entries())
@@ -259,7 +260,6 @@ TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
     ASSERT_TRUE(Store::SaveToStorage());
     EXPECT_EQ(test::ReadFileBytes(SavePath()),
               "{\n"
-              "  \"dataLayoutVersion\": \"1\",\n"
               "  \"boat\": {\n"
               "    \"name\": \"skiff\",\n"
               "    \"level\": 3,\n"
@@ -269,7 +269,8 @@ TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
               "    ]\n"
               "  },\n"
               "  \"level\": 4,\n"
-              "  \"flags\": {}\n"
+              "  \"flags\": {},\n"
+              "  \"dataLayoutVersion\": \"1\"\n"
               "}");
 
     // A reloaded document keeps the file's order; a deleted key that comes back goes last.
@@ -281,7 +282,7 @@ TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
     Store::Upload("level", 5);
     std::vector<std::string> keys;
     for (const auto& [key, value] : Store::Root().items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"dataLayoutVersion", "boat", "flags", "served", "level"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"boat", "flags", "dataLayoutVersion", "served", "level"}));
 }
 
 TEST_F(SaveStoreTest, NoneRecordsAreRefusedAndNullMembersReadAsNone) {
@@ -360,7 +361,7 @@ TEST_P(SaveStoreWriteTest, AMissingDataDirectoryIsCreatedByTheWrite) {
     Store::Upload("level", 4);
     Write();
     EXPECT_EQ(Json::parse(test::ReadFileBytes(nested + "/SaveData")),
-              Json::parse(R"({"dataLayoutVersion": "1", "level": 4})"));
+              Json::parse(R"({"level": 4, "dataLayoutVersion": "1"})"));
 }
 
 TEST_P(SaveStoreWriteTest, EachWriteReplacesTheWholeFile) {
@@ -370,7 +371,7 @@ TEST_P(SaveStoreWriteTest, EachWriteReplacesTheWholeFile) {
     Store::Upload("boat", Boat{"s", 1, {}});
     Store::Delete("level");
     Write();
-    EXPECT_EQ(SaveJson(), Json::parse(R"({"dataLayoutVersion": "1", "boat": {"name": "s", "level": 1, "cargo": []}})"));
+    EXPECT_EQ(SaveJson(), Json::parse(R"({"boat": {"name": "s", "level": 1, "cargo": []}, "dataLayoutVersion": "1"})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, SaveStoreWriteTest,
@@ -393,7 +394,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheGameStartsFromAnEmptySave) {
 
     LogCapture log;
     CreateStore();
-    EXPECT_EQ(Store::Root(), Json::parse(R"({"dataLayoutVersion": "1"})"));
+    EXPECT_EQ(Store::Root(), Json::object());
     EXPECT_EQ(Store::Download<int>("level"), 0);
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     const std::string& message = log.Entries().back().message;
@@ -405,7 +406,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheGameStartsFromAnEmptySave) {
 
     Store::Upload("level", 2);
     ASSERT_TRUE(Store::SaveToStorage());
-    EXPECT_EQ(SaveJson(), Json::parse(R"({"dataLayoutVersion": "1", "level": 2})"));
+    EXPECT_EQ(SaveJson(), Json::parse(R"({"level": 2, "dataLayoutVersion": "1"})"));
     Relaunch();
     CreateStore();
     EXPECT_EQ(Store::Download<int>("level"), 2) << "the next save is a valid file";
