@@ -73,6 +73,8 @@ public:
     int CountAll() const { return _objectPool ? static_cast<int>(_objectPool->CountAll()) : 0; }
     void SetTemplate(T* pooledObject) { _pooledObject = pooledObject; }
     void SetMaxSize(int maxSize) { _maxSize = maxSize; }
+    // The most idle copies the pool keeps (authored): also the most objects a save gives back.
+    int MaxSize() const { return _maxSize > 0 ? _maxSize : 0; }
 
 protected:
     virtual T* CreateAction() {

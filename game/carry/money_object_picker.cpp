@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "game/carry/carry_presentation.h"
 #include "game/carry/money_ledger.h"
 
@@ -16,11 +20,13 @@ void MoneyObjectPicker::Awake() {
 
 void MoneyObjectPicker::Pickup(const ObjectList& objects) {
     if (objects.empty()) return;
-    int sum = 0;
+    // Summed wide and added up to the largest balance: a pile of large banknotes never wraps it.
+    std::int64_t wide = 0;
     for (const Ref<MoneyObject>& note : objects)
-        if (const MoneyObject* money = note.Get()) sum += money->Value();
+        if (const MoneyObject* money = note.Get()) wide += money->Value();
+    const int sum = static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX));
     if (Resource* money = _moneyResource.Get()) {
-        money->SetAmount(money->Amount() + sum);
+        money->SetAmount(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{money->Amount()} + wide, INT_MIN, INT_MAX)));
         MoneyLedger::RecordCollected(sum);
     } else {
         VeltoLogger::Error("MoneyObjectPicker: no money resource; the picked money is lost", this);

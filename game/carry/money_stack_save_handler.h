@@ -1,7 +1,9 @@
 #pragma once
 // MoneyStackSaveHandler: keeps a money pile across restarts. Saved under _saveKey as an array of
 // banknote values, bottom of the pile first ([10, 10, 25]); banknotes still flying into the pile
-// count as part of it. At first frame the pile is rebuilt at once from fresh pool banknotes.
+// count as part of it. At first frame the pile is rebuilt at once from fresh pool banknotes: at most
+// the money pool's _maxSize of them, the worth of any beyond added to the top one (a negative saved
+// value reads as 0).
 #include <string>
 
 #include "engine/core/component.h"

@@ -20,6 +20,7 @@ std::string InternalSaveHandler::_loadedText;
 std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
 std::optional<std::string> InternalSaveHandler::_readFailure;
 std::optional<std::string> InternalSaveHandler::_lastWriteFailure;
+std::string InternalSaveHandler::_layoutVersion;
 
 namespace {
 
@@ -82,14 +83,36 @@ void InternalSaveHandler::Awake() {
 
     std::optional<std::string> text;
     if (!ReadSaveFile(text)) return;  // reported; nothing may be touched
-    if (SavedDbVersionCode() != _dbVersionCode) {
+    std::optional<JsonParseResult> parsed;
+    if (text) parsed = ParseJson(*text);
+    bool ownCodeUnreadable = false;
+    const std::optional<std::string> layout = SavedLayoutOf(parsed ? &*parsed : nullptr, ownCodeUnreadable);
+    if (text && layout && *layout != _dbVersionCode) {
         // The old file goes before the new code is stored: a crash in between repeats the check at
         // the next start instead of loading a file of the old layout under the new code.
-        if (text) SetOldLayoutAside(*text);
+        SetOldLayoutAside(*text, *layout);
         text.reset();
-        if (!_readFailure) SetSavedDbVersionCode(_dbVersionCode);
     }
-    if (text) LoadDocument(std::move(*text));
+    if (!_readFailure && SavedDbVersionCode() != _dbVersionCode) SetSavedDbVersionCode(_dbVersionCode);
+    if (text) LoadDocument(std::move(*text), std::move(*parsed));
+    if (text && ownCodeUnreadable) {
+        detail::JsonReadScope::CountProblem();  // the file as it was is kept aside before the next write
+        VeltoLogger::Warning(Describe(LayoutVersionKey) + " is not a string; the preferences told the layout");
+    }
+    _layoutVersion = _dbVersionCode;
+}
+
+// The layout a save was written under: its own member when it has one, else the preference store's
+// code. When neither tells (an older save whose preferences are gone or damaged) it is taken for
+// this build's: a save that reads is never traded for a new game on a guess.
+std::optional<std::string> InternalSaveHandler::SavedLayoutOf(const JsonParseResult* parsed, bool& unreadable) {
+    if (parsed && *parsed && parsed->value.is_object()) {
+        if (const auto own = parsed->value.find(LayoutVersionKey); own != parsed->value.end()) {
+            if (own->is_string()) return own->get<std::string>();
+            unreadable = true;
+        }
+    }
+    return SavedDbVersionCode();
 }
 
 // --- keyed operations --------------------------------------------------------------------------
@@ -184,9 +207,9 @@ bool InternalSaveHandler::ReadSaveFile(std::optional<std::string>& text) {
     return true;
 }
 
-void InternalSaveHandler::SetOldLayoutAside(const std::string& text) const {
+void InternalSaveHandler::SetOldLayoutAside(const std::string& text, const std::string& layout) const {
     const std::string why = "Save file " + _saveDataPath + " was written under data-layout version " +
-                            CodeText(SavedDbVersionCode()) + ", not \"" + _dbVersionCode + "\"";
+                            CodeText(layout) + ", not \"" + _dbVersionCode + "\"";
     if (const std::optional<std::string> aside = SetAside(OldLayoutLabel, text, true)) {
         VeltoLogger::Warning(why + "; it was moved to " + *aside + " and the game starts from an empty save");
         return;
@@ -195,8 +218,7 @@ void InternalSaveHandler::SetOldLayoutAside(const std::string& text) const {
     VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
 }
 
-void InternalSaveHandler::LoadDocument(std::string text) {
-    JsonParseResult parsed = ParseJson(text);
+void InternalSaveHandler::LoadDocument(std::string text, JsonParseResult parsed) {
     if (const std::string problem = ProblemWith(parsed, text.size()); !problem.empty()) {
         if (const std::optional<std::string> aside = SetAside(DamagedLabel, text, true)) {
             VeltoLogger::Error("Save file " + _saveDataPath + " is damaged (" + problem + "); it was moved to " +
@@ -277,12 +299,21 @@ BackgroundWrite::TextPieces InternalSaveHandler::DocumentPieces() {
     return pieces;
 }
 
+// Every file written names its layout; the member is put only when it is missing or differs, so a
+// periodic save allocates nothing for it.
+void InternalSaveHandler::PutLayoutVersion() {
+    const Json* held = Find(LayoutVersionKey);
+    if (held && held->is_string() && held->get_ref<const std::string&>() == _layoutVersion) return;
+    Put(LayoutVersionKey, Json(_layoutVersion));
+}
+
 bool InternalSaveHandler::SaveToStorage() {
     if (_readFailure) {
         _lastWriteFailure = *_readFailure + "; nothing was saved";
         return false;
     }
     KeepCopyOfUnreadableValues();
+    PutLayoutVersion();
     const BackgroundWrite::TextPieces pieces = DocumentPieces();
     // A background write still running would otherwise land after this newer text.
     WaitForBackgroundWrite();
@@ -305,6 +336,7 @@ bool InternalSaveHandler::SaveToStorage() {
 const BackgroundWrite& InternalSaveHandler::SaveToStorageAsync() {
     if (_readFailure) return _backgroundWrite;  // reported at load: nothing is written
     KeepCopyOfUnreadableValues();
+    PutLayoutVersion();
     BackgroundWrite::TextPieces pieces = DocumentPieces();
     // The folder is checked once, and again after a failed write, so a periodic save touches no
     // file on the main thread.

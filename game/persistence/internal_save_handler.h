@@ -8,9 +8,11 @@
 // keys in the order they were first put (a key put again keeps its place). Every write replaces
 // the file atomically, so a crash leaves the old or the new content.
 //
-// A data-layout version code lives outside the file, in the preference store under
-// "f_dbVersionCode": when it differs from this build's `_dbVersionCode` (or none is stored), the
-// old file is moved aside to "SaveData.old-layout-<n>" before loading. A file that exists but is
+// The data-layout version code is kept twice: in the save's own member "dataLayoutVersion" and in
+// the preference store under "f_dbVersionCode". The save's own code decides, the preferences' when
+// the save has none (older saves); when it differs from this build's `_dbVersionCode`, the old file
+// is moved aside to "SaveData.old-layout-<n>" before loading. A save that neither names (its
+// preferences missing, damaged or unreadable) is read as this build's. A file that exists but is
 // not a JSON object (or nests deeper than JsonMaxDepth) is moved to "SaveData.damaged-<n>"; a file
 // whose records have members that do not read as saved is copied there, once per load. Nothing is
 // ever overwritten: the game starts from what could be read. A file that cannot be read at all
@@ -78,6 +80,8 @@ class InternalSaveHandler : public Singleton<InternalSaveHandler> {
 
 public:
     static constexpr const char* DB_VERSION_CODE_KEY = "f_dbVersionCode";
+    // The save's own member naming the data layout it was written under.
+    static constexpr const char* LayoutVersionKey = "dataLayoutVersion";
     static constexpr const char* SaveFileName = "SaveData";
     // Suffix of a damaged save file that was moved aside: "SaveData.damaged-1", "-2", ...
     static constexpr const char* DamagedSuffix = ".damaged-";
@@ -127,12 +131,14 @@ public:
 private:
     static std::optional<std::string> SavedDbVersionCode();
     static void SetSavedDbVersionCode(const std::string& code);
+    static std::optional<std::string> SavedLayoutOf(const JsonParseResult* parsed, bool& unreadable);
     static bool ReadSaveFile(std::optional<std::string>& text);
-    void SetOldLayoutAside(const std::string& text) const;
-    static void LoadDocument(std::string text);
+    void SetOldLayoutAside(const std::string& text, const std::string& layout) const;
+    static void LoadDocument(std::string text, JsonParseResult parsed);
     static std::optional<std::string> SetAside(const char* label, const std::string& text, bool move);
     static void KeepCopyOfUnreadableValues();
     static bool EnsureSaveDirectory();
+    static void PutLayoutVersion();
     static BackgroundWrite::TextPieces DocumentPieces();
     static void Put(const std::string& key, Json value);
     template <class R>
@@ -167,6 +173,7 @@ private:
     static std::uint64_t _readProblemsSeen;
     static std::optional<std::string> _readFailure;
     static std::optional<std::string> _lastWriteFailure;
+    static std::string _layoutVersion;  // this build's `_dbVersionCode`, which every write names
 };
 
 // --- templates ---------------------------------------------------------------------------------

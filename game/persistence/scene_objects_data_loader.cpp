@@ -13,8 +13,26 @@ int SceneObjectsDataLoader::CreationOrder() const {
 }
 
 void SceneObjectsDataLoader::Awake() {
+    AddSceneSavers();
     // An exception thrown by one Load() stops the rest and propagates: a broken load is a bug.
     for (ILoadable* loadable : CollectLoadables()) loadable->Load();
+}
+
+// Savers of the whole scene that content does not place, named by their registered type so that
+// the store does not depend on what they keep. One is added only where the scene has none.
+void SceneObjectsDataLoader::AddSceneSavers() {
+    for (const char* name : SceneSaverTypes) {
+        const TypeInfo* type = Registry::Find(name);
+        if (!type || !type->factory) continue;
+        std::vector<Component*> present;
+        FindObjectsOfType(*type, present, /*includeInactive=*/true);
+        if (!present.empty()) continue;
+        std::unique_ptr<Object> made = type->factory();
+        if (auto* component = dynamic_cast<Component*>(made.get())) {
+            made.release();
+            GetGameObject().AddComponent(std::unique_ptr<Component>(component));
+        }
+    }
 }
 
 std::vector<ILoadable*> SceneObjectsDataLoader::CollectLoadables() {

@@ -57,5 +57,59 @@ TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) 
     }
 }
 
+class FishOnStacksRestartTest : public test::FishRoadLevelTest {
+protected:
+    static int CountOnStack(const std::string& path) {
+        const auto* stack = At<ObjectStackBase<FishObject>>(path);
+        return stack ? stack->ObjectCount() : -1;
+    }
+    // A quit is a fresh launch of the app: a new process reads the save and the content anew.
+    void QuitAndLaunchAgain() {
+        SaveManager::ForceSave();
+        Relaunch();
+        Content::Close();
+        StartLevel();
+        player = At<CharacterControllerDirection>("Player");
+        walker = At<CharacterControllerDestination>("Walker");
+        joystick = At<Joystick>("HUD/Joystick");
+        FindBoatParts();
+    }
+};
+
+// Nothing caught is lost at a quit: the catch of a boat still at sea lands on the coast at the next
+// launch (nobody is aboard then), and fish taken from the coast onto the player's back are still
+// there, of their kind, after another quit.
+TEST_F(FishOnStacksRestartTest, FishOnTheStacksComeBackAfterAQuit) {
+    Board();
+    SailToTheFirstArea();
+    ASSERT_TRUE(FishUntil(
+        4, [&] { return hold->ObjectCount() >= 3; }, [] {}));
+    const int caught = hold->ObjectCount();
+    ASSERT_NE(hold->ObjectAt(0)->Type(), nullptr);
+    const std::string kind = hold->ObjectAt(0)->Type()->ContentPath();
+
+    QuitAndLaunchAgain();
+    StepSeconds(1);
+    EXPECT_EQ(hold->ObjectCount(), 0);
+    ASSERT_EQ(coast->ObjectCount(), caught) << "the catch at sea was unloaded onto the coast";
+    EXPECT_EQ(coast->ObjectAt(0)->Type()->ContentPath(), kind);
+
+    WalkTo(PositionOf("Level/Coast"));
+    StepSeconds(2);
+    const int carried = CountOnStack("Player/Carry");
+    ASSERT_GT(carried, 0) << "the player took fish from the coast";
+    const int left = coast->ObjectCount();
+    EXPECT_EQ(carried + left, caught);
+
+    QuitAndLaunchAgain();
+    StepSeconds(0.5f);
+    EXPECT_EQ(CountOnStack("Player/Carry"), carried);
+    EXPECT_EQ(coast->ObjectCount() + CountOnStack("Player/Carry"), caught) << "none lost, none made";
+    const auto* back = At<ObjectStackBase<FishObject>>("Player/Carry");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ObjectAt(0)->Type()->ContentPath(), kind);
+    EXPECT_EQ(back->ObjectAt(0)->GetTransform().Parent(), &back->GetTransform()) << "carried on the back";
+}
+
 }  // namespace
 }  // namespace seaside

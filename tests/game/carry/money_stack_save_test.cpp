@@ -17,11 +17,11 @@ protected:
         SaveWorldTest::TearDown();
     }
     // A launch: the save chain, the money pool and the cash desk's pile.
-    static MoneyStack* Launch(int startingAmount) {
+    static MoneyStack* Launch(int startingAmount, int poolMaxSize = 1000) {
         CreatePersistence();
         MoneyStack* pile = nullptr;
         SceneManager::CreateScene("gameplay", [&](Scene&) {
-            test::CreateMoneyPool(10);
+            test::CreateMoneyPool(10, poolMaxSize);
             GameObject* desk = GameObject::Create("CashDeskPile");
             pile = desk->AddComponent<MoneyStack>();
             desk->AddComponent<MoneyStackSaveHandler>()->SetSaveKey("cashDeskMoney");
@@ -64,6 +64,45 @@ TEST_F(MoneyStackSaveTest, AStartingPileIsGivenOnceAcrossRestarts) {
         InternalSaveHandler::WaitForBackgroundWrite();
     }
 }
+
+struct BoundCase {
+    const char* name;
+    std::vector<int> saved;
+    int poolMaxSize;
+    std::vector<int> restored;
+};
+
+class MoneyPileBoundTest : public MoneyStackSaveTest, public ::testing::WithParamInterface<BoundCase> {};
+
+// The money pool's _maxSize bounds the banknotes a saved pile makes; what lies beyond comes back as
+// worth on the top banknote, so the pile is worth what was saved (up to the largest balance).
+TEST_P(MoneyPileBoundTest, APileBeyondThePoolsBoundKeepsItsWorthOnFewerBanknotes) {
+    const BoundCase& c = GetParam();
+    CreatePersistence();
+    InternalSaveHandler::Upload("cashDeskMoney", c.saved);
+    SaveManager::ForceSave();
+    InternalSaveHandler::WaitForBackgroundWrite();
+    Relaunch();
+    MoneyStack* pile = Launch(0, c.poolMaxSize);
+    EXPECT_EQ(Values(*pile), c.restored);
+    SaveManager::ForceSave();
+    EXPECT_EQ(SaveJson()["cashDeskMoney"], Json(c.restored)) << "the pile is saved as it now is";
+}
+
+std::vector<int> Notes(std::size_t count, int value) { return std::vector<int>(count, value); }
+std::vector<int> WithTop(std::vector<int> notes, int top) {
+    notes.back() = top;
+    return notes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, MoneyPileBoundTest,
+    ::testing::Values(BoundCase{"WithinTheBound", {5, 7, 9}, 3, {5, 7, 9}},
+                      BoundCase{"BeyondTheBound", {5, 7, 9, 11}, 3, {5, 7, 20}},
+                      BoundCase{"NegativeValuesAreWorthNothing", {5, -7, 9, -11}, 3, {5, 0, 9}},
+                      BoundCase{"AMillionBanknotes", Notes(1000000, 10), 1000, WithTop(Notes(1000, 10), 10 * 999001)},
+                      BoundCase{"WorthBeyondTheLargestBalance", {5, 2147483647, 2147483647}, 2, {5, 2147483647}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace seaside

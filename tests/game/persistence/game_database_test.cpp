@@ -72,7 +72,8 @@ TEST_F(GameDatabaseTest, FirstLaunchGivesAnEmptyRecordAndTheFirstSaveWritesItsTh
               "    \"settingsData\": {\n"
               "      \"booleans\": {}\n"
               "    }\n"
-              "  }\n"
+              "  },\n"
+              "  \"dataLayoutVersion\": \"1\"\n"
               "}");
 }
 
@@ -90,7 +91,7 @@ TEST_F(GameDatabaseTest, ARecordOfAnOlderBuildLoadsAndGainsTheMissingPartOnTheNe
     EXPECT_EQ(SaveJson(), Json::parse(R"({"unlockableData": {}, "gameData": {
         "resourceData": {"resources": {"coins": 30, "fish": 3}},
         "statUpgradeData": {"Upgrades": {"boat": {"speed": 2}}},
-        "settingsData": {"booleans": {}}}})"));
+        "settingsData": {"booleans": {}}}, "dataLayoutVersion": "1"})"));
     const Json saved = SaveJson();
     std::vector<std::string> parts;
     for (const auto& [key, value] : saved["gameData"].items()) parts.push_back(key);

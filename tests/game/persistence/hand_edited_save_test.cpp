@@ -57,7 +57,7 @@ TEST_P(HandEditedSaveTest, KeepsEverythingThatStillReads) {
         EXPECT_FALSE(test::FileExists(SavePath() + ".damaged-1"));
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
-    EXPECT_EQ(SaveJson().contains("customers_served"), c.preferencesKept) << "a member nobody owns here";
+    EXPECT_TRUE(SaveJson().contains("customers_served")) << "a member nobody owns here";
 }
 
 // Kept / reset, case by case.
@@ -105,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         // no preferences: the layout is unknown, so the whole file is set aside and the game starts
         // from defaults
-        EditCase{"MissingPreferencesFile", Unedited, false,
-                 R"({"resourceData":{"resources":{}},"statUpgradeData":{"Upgrades":{}},"settingsData":{"booleans":{}}})",
-                 ".old-layout-1"}),
+        // an older save without preferences names no layout: it is read, not traded for a new game
+        EditCase{"MissingPreferencesFile", Unedited, false, Unedited, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,21 +56,34 @@ TEST_F(SaveStoreTest, FirstLaunchStoresTheVersionCodeAndStartsFromAnEmptyDocumen
     EXPECT_FALSE(test::FileExists(SavePath())) << "reading writes nothing";
 }
 
+// What the preferences can tell of the save's layout.
+enum class Preferences { Missing, Code, Damaged, Folder };
+
 struct VersionCase {
     const char* name;
-    std::optional<std::string> storedCode;  // none: no preferences file at all
+    Preferences preferences;
+    std::optional<std::string> storedCode;  // the preferences' code (Preferences::Code)
+    std::optional<std::string> ownCode;     // the save's own "dataLayoutVersion" (none: an older save)
     bool fileKept;
     const char* why;  // in the warning when the file is set aside
 };
 
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
+
 class SaveStoreVersionTest : public SaveStoreTest, public ::testing::WithParamInterface<VersionCase> {};
 
-// A file of another layout (or of no known layout, when the preferences are gone) is never deleted:
-// it is moved aside under a name that says why, and the warning names both paths.
-TEST_P(SaveStoreVersionTest, OnlyTheSameVersionCodeKeepsTheFileInPlace) {
+// The save's own layout code decides; the preferences' code only when the save has none. A save that
+// neither names is read: a missing, damaged or unreadable preferences file never trades a good save
+// for a new game. A file of another layout is never deleted: it is moved aside under a name that says
+// why, and the warning names both paths.
+TEST_P(SaveStoreVersionTest, TheSavesOwnLayoutDecidesThenThePreferences) {
     const VersionCase& c = GetParam();
-    if (c.storedCode) PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, *c.storedCode);
-    const std::string saved = R"({"level": 3, "boat": {"name": "skiff"}})";
+    const std::string prefs = Folder() + "/preferences.json";
+    if (c.preferences == Preferences::Code) PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, *c.storedCode);
+    if (c.preferences == Preferences::Damaged) test::WriteFileBytes(prefs, "{ cut sh");
+    if (c.preferences == Preferences::Folder) std::filesystem::create_directories(prefs + "/inside");
+    const std::string own = c.ownCode ? "\"dataLayoutVersion\": \"" + *c.ownCode + "\", " : "";
+    const std::string saved = "{" + own + R"("level": 3, "boat": {"name": "skiff"}})";
     test::WriteFileBytes(SavePath(), saved);
     Relaunch();
 
@@ -79,9 +93,12 @@ TEST_P(SaveStoreVersionTest, OnlyTheSameVersionCodeKeepsTheFileInPlace) {
     EXPECT_EQ(test::FileExists(SavePath()), c.fileKept);
     EXPECT_EQ(Store::Download<int>("level"), c.fileKept ? 3 : 0);
     EXPECT_EQ(Store::Download<Boat>("boat").name, c.fileKept ? "skiff" : "");
+    ASSERT_TRUE(Store::SaveToStorage());
+    EXPECT_EQ(SaveJson()[Store::LayoutVersionKey], "2") << "the next write names this layout";
     const std::string aside = SavePath() + ".old-layout-1";
     if (c.fileKept) {
-        EXPECT_TRUE(log.Entries().empty());
+        for (const LogEntry& entry : log.Entries())
+            EXPECT_EQ(entry.message.find("data-layout version"), std::string::npos) << entry.message;
         EXPECT_FALSE(test::FileExists(aside));
         return;
     }
@@ -94,22 +111,36 @@ TEST_P(SaveStoreVersionTest, OnlyTheSameVersionCodeKeepsTheFileInPlace) {
         << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SaveStoreVersionTest,
-                         ::testing::Values(VersionCase{"NoCodeStored", std::nullopt, false, "none"},
-                                           VersionCase{"SameCode", "2", true, ""},
-                                           VersionCase{"ChangedCode", "1", false, "\"1\""},
-                                           VersionCase{"EmptyCodeIsACode", "", false, "\"\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SaveStoreVersionTest,
+    ::testing::Values(
+        // an older save (no code of its own): the preferences decide, or nobody
+        VersionCase{"OlderSaveSameCode", Preferences::Code, "2", std::nullopt, true, ""},
+        VersionCase{"OlderSaveChangedCode", Preferences::Code, "1", std::nullopt, false, "\"1\""},
+        VersionCase{"OlderSaveEmptyCodeIsACode", Preferences::Code, "", std::nullopt, false, "\"\""},
+        VersionCase{"OlderSaveNoPreferences", Preferences::Missing, std::nullopt, std::nullopt, true, ""},
+        VersionCase{"OlderSaveDamagedPreferences", Preferences::Damaged, std::nullopt, std::nullopt, true, ""},
+        // a save that names its layout: it decides, whatever the preferences say
+        VersionCase{"OwnCodeNoPreferences", Preferences::Missing, std::nullopt, "2", true, ""},
+        VersionCase{"OwnCodeDamagedPreferences", Preferences::Damaged, std::nullopt, "2", true, ""},
+        VersionCase{"OwnCodePreferencesAreAFolder", Preferences::Folder, std::nullopt, "2", true, ""},
+        VersionCase{"OwnCodeOverStalePreferences", Preferences::Code, "1", "2", true, ""},
+        VersionCase{"OwnCodeOfAnotherLayout", Preferences::Code, "2", "1", false, "\"1\""},
+        VersionCase{"OwnCodeOfAnotherLayoutNoPreferences", Preferences::Missing, std::nullopt, "1", false, "\"1\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveStoreTest, ADamagedPreferencesFileSetsTheSaveAsideInsteadOfDeletingIt) {
-    PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "1");
-    test::WriteFileBytes(SavePath(), R"({"level": 3})");
-    test::WriteFileBytes(Folder() + "/preferences.json", "{ cut sh");
+// A layout code that is not a string tells nothing: the preferences decide, and the file as it was
+// is kept aside before the code is written back.
+TEST_F(SaveStoreTest, AnOwnLayoutCodeThatIsNotAStringLeavesItToThePreferences) {
+    PreferenceStore::SetString(Store::DB_VERSION_CODE_KEY, "2");
+    const std::string saved = R"({"dataLayoutVersion": 2, "level": 3})";
+    test::WriteFileBytes(SavePath(), saved);
     Relaunch();
-    CreateStore("1");
-    EXPECT_EQ(Store::Download<int>("level"), 0);
-    EXPECT_EQ(test::ReadFileBytes(SavePath() + ".old-layout-1"), R"({"level": 3})");
-    EXPECT_EQ(PreferenceStore::GetString(Store::DB_VERSION_CODE_KEY), "1");
+    CreateStore("2");
+    EXPECT_EQ(Store::Download<int>("level"), 3);
+    ASSERT_TRUE(Store::SaveToStorage());
+    EXPECT_EQ(test::ReadFileBytes(SavePath() + ".damaged-1"), saved);
+    EXPECT_EQ(SaveJson(), Json::parse(R"({"dataLayoutVersion": "2", "level": 3})"));
 }
 
 // A save file that exists but cannot be read is not damaged: nothing is moved, nothing written,
@@ -238,7 +269,8 @@ TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
               "    ]\n"
               "  },\n"
               "  \"level\": 4,\n"
-              "  \"flags\": {}\n"
+              "  \"flags\": {},\n"
+              "  \"dataLayoutVersion\": \"1\"\n"
               "}");
 
     // A reloaded document keeps the file's order; a deleted key that comes back goes last.
@@ -250,7 +282,7 @@ TEST_F(SaveStoreTest, WritesTopLevelKeysInFirstPutOrderWithTheFixedLayout) {
     Store::Upload("level", 5);
     std::vector<std::string> keys;
     for (const auto& [key, value] : Store::Root().items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"boat", "flags", "served", "level"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"boat", "flags", "dataLayoutVersion", "served", "level"}));
 }
 
 TEST_F(SaveStoreTest, NoneRecordsAreRefusedAndNullMembersReadAsNone) {
@@ -328,7 +360,8 @@ TEST_P(SaveStoreWriteTest, AMissingDataDirectoryIsCreatedByTheWrite) {
     std::filesystem::remove_all(Folder() + "/not");  // gone again, whoever made it (the preference store)
     Store::Upload("level", 4);
     Write();
-    EXPECT_EQ(Json::parse(test::ReadFileBytes(nested + "/SaveData")), Json::parse(R"({"level": 4})"));
+    EXPECT_EQ(Json::parse(test::ReadFileBytes(nested + "/SaveData")),
+              Json::parse(R"({"level": 4, "dataLayoutVersion": "1"})"));
 }
 
 TEST_P(SaveStoreWriteTest, EachWriteReplacesTheWholeFile) {
@@ -338,7 +371,7 @@ TEST_P(SaveStoreWriteTest, EachWriteReplacesTheWholeFile) {
     Store::Upload("boat", Boat{"s", 1, {}});
     Store::Delete("level");
     Write();
-    EXPECT_EQ(SaveJson(), Json::parse(R"({"boat": {"name": "s", "level": 1, "cargo": []}})"));
+    EXPECT_EQ(SaveJson(), Json::parse(R"({"boat": {"name": "s", "level": 1, "cargo": []}, "dataLayoutVersion": "1"})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, SaveStoreWriteTest,
@@ -373,7 +406,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheGameStartsFromAnEmptySave) {
 
     Store::Upload("level", 2);
     ASSERT_TRUE(Store::SaveToStorage());
-    EXPECT_EQ(SaveJson(), Json::parse(R"({"level": 2})"));
+    EXPECT_EQ(SaveJson(), Json::parse(R"({"level": 2, "dataLayoutVersion": "1"})"));
     Relaunch();
     CreateStore();
     EXPECT_EQ(Store::Download<int>("level"), 2) << "the next save is a valid file";

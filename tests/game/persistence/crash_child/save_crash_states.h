@@ -23,6 +23,7 @@ inline std::string Payload(int step) {
 // The whole document of a step.
 inline Json State(int step) {
     Json state = Json::object();
+    state["dataLayoutVersion"] = VersionCode;  // every save names its layout first
     state["step"] = step;
     state["payload"] = Payload(step);
     return state;
