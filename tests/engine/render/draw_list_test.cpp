@@ -10,17 +10,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "support/test_world.h"
+#include "drawn_world_test.h"
 
 namespace seaside {
 namespace {
 
-class DrawListTest : public test::WorldTest {
+class DrawListTest : public test::DrawnWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        DrawnWorldTest::SetUp();
         SceneManager::CreateScene("drawn");
-        DrawList::Current();  // the driver asks for the list before the frames it reads
     }
 };
 

@@ -11,15 +11,15 @@
 #include "engine/render/ui_particle_emitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "support/test_world.h"
+#include "drawn_world_test.h"
 
 namespace seaside {
 namespace {
 
-class EffectRenderersTest : public test::WorldTest {
+class EffectRenderersTest : public test::DrawnWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        DrawnWorldTest::SetUp();
         SceneManager::CreateScene("effects");
         DrawList::Current();
     }
