@@ -45,7 +45,7 @@ private:
     std::vector<std::string> _layerNames{"Default"};
     std::vector<LayerPair> _ignoredLayerPairs;
     Vector3 _gravity{0, -9.81f, 0};
-    float _proxyMargin = 0.2f;  // metres a broadphase box reaches beyond its collider
+    float _proxyMargin = 0.5f;  // metres a broadphase box reaches beyond its collider
 };
 
 class PhysicsSetup : public Component {

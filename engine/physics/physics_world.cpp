@@ -64,7 +64,7 @@ void PhysicsWorld::Reset() {
     for (std::string& name : _layerNames) name.clear();
     _layerNames[0] = "Default";
     _gravity = Vector3(0, -9.81f, 0);
-    _margin = 0.2f;
+    _margin = 0.5f;
 }
 
 // --- membership ------------------------------------------------------------------------------------
@@ -146,9 +146,12 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     _collides[a] = collide ? _collides[a] | bitB : _collides[a] & ~bitB;
     _collides[b] = collide ? _collides[b] | bitA : _collides[b] & ~bitA;
     if (_collides[a] == before) return;
-    // Every pair may have changed its answer: the next step tests all candidates again.
+    // Candidates follow the layers: the next step pairs every collider again.
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (_slots[i].collider) MarkChanged(i);
+        if (_slots[i].collider && _slots[i].proxy != DynamicAabbTree::Null) {
+            MarkChanged(i);
+            Queue(i);
+        }
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -222,8 +225,9 @@ void PhysicsWorld::SyncSlot(std::uint32_t index) {
         return;
     }
     if (layer == s.layer && trigger == s.trigger && SameShape(shape, s.shape)) return;
-    // A collider that became a trigger pairs with solids it never looked at.
-    if (trigger != s.trigger) Queue(index);
+    // A collider that became a trigger, or moved to another layer, pairs with colliders it never
+    // looked at.
+    if (trigger != s.trigger || layer != s.layer) Queue(index);
     s.shape = shape;
     s.layer = layer;
     s.trigger = trigger;
@@ -265,7 +269,8 @@ void PhysicsWorld::UnlinkAll(std::uint32_t index) {
 }
 
 // The move buffer: each moved proxy drops partners its enlarged box no longer reaches and links
-// with the new ones it reaches (at least one side a trigger).
+// with the new ones it reaches that may pair with it (a trigger on one side, colliding layers, two
+// objects).
 void PhysicsWorld::UpdateCandidates() {
     for (std::uint32_t m : _moved) {
         Slot& ms = _slots[m];
@@ -274,10 +279,10 @@ void PhysicsWorld::UpdateCandidates() {
         const Aabb& fat = _tree.FatBounds(ms.proxy);
         for (std::size_t i = ms.partners.size(); i-- > 0;) {
             const std::uint32_t p = ms.partners[i];
-            if (!(ms.trigger || _slots[p].trigger) || !fat.Overlaps(_tree.FatBounds(_slots[p].proxy))) Unlink(m, p);
+            if (!MayPair(ms, _slots[p]) || !fat.Overlaps(_tree.FatBounds(_slots[p].proxy))) Unlink(m, p);
         }
         _tree.Query(fat, [&](std::uint32_t other) {
-            if (other == m || !(ms.trigger || _slots[other].trigger)) return;
+            if (other == m || !MayPair(ms, _slots[other])) return;
             const auto& partners = _slots[m].partners;
             if (std::find(partners.begin(), partners.end(), other) == partners.end()) {
                 Link(m, other);
@@ -292,10 +297,14 @@ bool PhysicsWorld::CanPair(const Slot& a, const Slot& b) const {
     return a.object != b.object && (_collides[a.layer] & (1u << b.layer)) != 0;
 }
 
+bool PhysicsWorld::MayPair(const Slot& a, const Slot& b) const {
+    return (a.trigger || b.trigger) && CanPair(a, b);
+}
+
 bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
     const Slot& sa = _slots[a];
     const Slot& sb = _slots[b];
-    if (!(sa.trigger || sb.trigger) || !CanPair(sa, sb) || !sa.shape.bounds.Overlaps(sb.shape.bounds)) return false;
+    if (!MayPair(sa, sb) || !sa.shape.bounds.Overlaps(sb.shape.bounds)) return false;
     ++_narrowTests;
     return ShapeGeometry::Overlap(sa.shape, sb.shape);
 }

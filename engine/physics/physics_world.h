@@ -122,6 +122,7 @@ private:
     void SortBySequence(std::size_t from);  // _near[from …] by the colliders' creation order
     bool Passes(const Slot& s, std::uint32_t mask, QueryTriggers triggers) const;
     bool CanPair(const Slot& a, const Slot& b) const;
+    bool MayPair(const Slot& a, const Slot& b) const;  // CanPair with a trigger on one side
     void Sync();
     void SyncSlot(std::uint32_t index);
     void MarkChanged(std::uint32_t index);
@@ -146,7 +147,7 @@ private:
     bool _synced = false;
 
     DynamicAabbTree _tree;
-    float _margin = 0.2f;
+    float _margin = 0.5f;
     std::vector<std::uint32_t> _moved;    // the move buffer: slots to pair again at the next step
     std::vector<std::uint32_t> _changed;  // slots whose shape changed since the last step
     std::vector<std::uint32_t> _near;     // scratch of queries (a stack: queries may nest)
