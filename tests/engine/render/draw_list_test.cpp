@@ -10,16 +10,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "drawn_world_test.h"
+#include "support/test_world.h"
 
 namespace seaside {
 namespace {
 
-class DrawListTest : public test::DrawnWorldTest {
+class DrawListTest : public test::WorldTest {
 protected:
     void SetUp() override {
-        DrawnWorldTest::SetUp();
+        WorldTest::SetUp();
         SceneManager::CreateScene("drawn");
+        DrawList::Current();  // the driver asks for the list before the frames it reads
     }
 };
 

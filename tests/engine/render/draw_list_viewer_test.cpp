@@ -14,15 +14,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "drawn_world_test.h"
+#include "support/test_world.h"
 
 namespace seaside {
 namespace {
 
-class DrawListViewerTest : public test::DrawnWorldTest {
+class DrawListViewerTest : public test::WorldTest {
 protected:
     void SetUp() override {
-        DrawnWorldTest::SetUp();
+        WorldTest::SetUp();
         SceneManager::CreateScene("drawn");
         canvas = GameObject::Create("HUD");
         canvas->AddComponent<Canvas>();
@@ -158,6 +158,7 @@ class UndrawnFramesTest : public test::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        DrawFrames(false);
         SceneManager::CreateScene("undrawn");
         GameObject* hud = GameObject::Create("HUD");
         hud->AddComponent<Canvas>();

@@ -11,15 +11,15 @@
 #include "engine/render/ui_particle_emitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "drawn_world_test.h"
+#include "support/test_world.h"
 
 namespace seaside {
 namespace {
 
-class EffectRenderersTest : public test::DrawnWorldTest {
+class EffectRenderersTest : public test::WorldTest {
 protected:
     void SetUp() override {
-        DrawnWorldTest::SetUp();
+        WorldTest::SetUp();
         SceneManager::CreateScene("effects");
         DrawList::Current();
     }
