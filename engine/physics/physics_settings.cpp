@@ -35,8 +35,8 @@ std::vector<std::string> PhysicsSettings::FindProblems() const {
         if (LayerOf(pair.Second) < 0)
             problems.push_back("unknown layer name \"" + pair.Second + "\" at " + at + "/Second");
     }
-    if (!(_cellSize > 0.0f) || !std::isfinite(_cellSize))
-        problems.push_back("the grid cell size must be a positive number at /fields/_cellSize");
+    if (!(_proxyMargin >= 0.0f) || !std::isfinite(_proxyMargin))
+        problems.push_back("the proxy margin must be a number of metres, 0 or more, at /fields/_proxyMargin");
     return problems;
 }
 
@@ -61,7 +61,7 @@ void PhysicsSettings::Apply() const {
         world.SetLayerCollision(a, b, false);
     }
     world.SetGravity(_gravity);
-    world.SetCellSize(_cellSize);
+    world.SetProxyMargin(_proxyMargin);
 }
 
 void PhysicsSetup::Awake() {
@@ -80,7 +80,7 @@ SEASIDE_REGISTER(PhysicsSettings) {
         .Field("_layerNames", &PhysicsSettings::_layerNames)
         .Field("_ignoredLayerPairs", &PhysicsSettings::_ignoredLayerPairs)
         .Field("_gravity", &PhysicsSettings::_gravity)
-        .Field("_cellSize", &PhysicsSettings::_cellSize);
+        .Field("_proxyMargin", &PhysicsSettings::_proxyMargin);
 }
 SEASIDE_REGISTER(PhysicsSetup) {
     t.Field("_settings", &PhysicsSetup::_settings);

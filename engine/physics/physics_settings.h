@@ -1,7 +1,7 @@
 #pragma once
 // PhysicsSettings: a data asset with the layer names (index = layer number, 0 … 31), the pairs of
-// layers that do not collide (by name; every other pair collides), world gravity and the size of
-// the broadphase grid's cells. PhysicsSetup: a scene component that applies a settings asset to the
+// layers that do not collide (by name; every other pair collides), world gravity and how far
+// a collider's broadphase box reaches beyond it. PhysicsSetup: a scene component that applies a settings asset to the
 // physics world when it wakes (the world's reset returns to the defaults).
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     const std::vector<std::string>& LayerNames() const { return _layerNames; }
     const std::vector<LayerPair>& IgnoredLayerPairs() const { return _ignoredLayerPairs; }
     const Vector3& Gravity() const { return _gravity; }
-    float CellSize() const { return _cellSize; }
+    float ProxyMargin() const { return _proxyMargin; }
 
     // Writes the settings into the physics world; names that are unknown are logged and skipped.
     void Apply() const;
@@ -45,7 +45,7 @@ private:
     std::vector<std::string> _layerNames{"Default"};
     std::vector<LayerPair> _ignoredLayerPairs;
     Vector3 _gravity{0, -9.81f, 0};
-    float _cellSize = 4.0f;
+    float _proxyMargin = 0.5f;  // metres a broadphase box reaches beyond its collider
 };
 
 class PhysicsSetup : public Component {

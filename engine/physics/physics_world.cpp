@@ -42,9 +42,17 @@ void PhysicsWorld::Reset() {
         if (s.collider) ++s.generation;  // handles still held by colliders now refer to nothing
         s.collider = nullptr;
         s.object = nullptr;
+        s.proxy = DynamicAabbTree::Null;
+        s.changed = s.queued = false;
+        s.partners.clear();
         _free.push_back(static_cast<std::uint32_t>(i));
     }
     _liveCount = 0;
+    _tree.Clear();
+    _moved.clear();
+    _changed.clear();
+    _near.clear();
+    _candidateCount = 0;
     _pairs.clear();
     _found.clear();
     _events.clear();
@@ -56,7 +64,7 @@ void PhysicsWorld::Reset() {
     for (std::string& name : _layerNames) name.clear();
     _layerNames[0] = "Default";
     _gravity = Vector3(0, -9.81f, 0);
-    _grid.SetCellSize(4.0f);
+    _margin = 0.5f;
 }
 
 // --- membership ------------------------------------------------------------------------------------
@@ -69,7 +77,6 @@ ColliderHandle PhysicsWorld::Add(Collider& collider) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
-        _stamp.resize(_slots.size(), 0);
     }
     Slot& s = _slots[index];
     s.collider = &collider;
@@ -104,6 +111,9 @@ void PhysicsWorld::Remove(ColliderHandle handle) {
     SortNewEvents(firstNew);
 
     Slot& s = _slots[index];
+    UnlinkAll(index);
+    if (s.proxy != DynamicAabbTree::Null) _tree.DestroyProxy(s.proxy);
+    s.proxy = DynamicAabbTree::Null;
     s.collider = nullptr;
     s.object = nullptr;
     ++s.generation;
@@ -132,8 +142,16 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         return;
     }
     const auto bitA = 1u << a, bitB = 1u << b;
+    const std::uint32_t before = _collides[a];
     _collides[a] = collide ? _collides[a] | bitB : _collides[a] & ~bitB;
     _collides[b] = collide ? _collides[b] | bitA : _collides[b] & ~bitA;
+    if (_collides[a] == before) return;
+    // Candidates follow the layers: the next step pairs every collider again.
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].collider && _slots[i].proxy != DynamicAabbTree::Null) {
+            MarkChanged(i);
+            Queue(i);
+        }
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -163,13 +181,12 @@ int PhysicsWorld::NameToLayer(const std::string& name) const {
     return -1;
 }
 
-void PhysicsWorld::SetCellSize(float size) {
-    if (!(size > 0.0f) || !std::isfinite(size)) {
-        Log::Error("The physics grid cell size must be a positive number");
+void PhysicsWorld::SetProxyMargin(float margin) {
+    if (!(margin >= 0.0f) || !std::isfinite(margin)) {
+        Log::Error("The physics proxy margin must be a number of metres, 0 or more");
         return;
     }
-    _grid.SetCellSize(size);
-    _synced = false;
+    _margin = margin;
 }
 
 // --- the step ----------------------------------------------------------------------------------------
@@ -179,74 +196,176 @@ void PhysicsWorld::EnsureSynced() {
 }
 
 void PhysicsWorld::Sync() {
-    _gridIds.clear();
-    _gridBounds.clear();
-    _triggers.clear();
-    for (std::uint32_t i = 0; i < _slots.size(); ++i) {
-        Slot& s = _slots[i];
-        if (!s.collider) continue;
-        s.shape = s.collider->ComputeWorldShape();
-        s.layer = s.collider->GetGameObject().Layer();
-        s.trigger = s.collider->IsTrigger();
-        _gridIds.push_back(i);
-        _gridBounds.push_back(s.shape.bounds);
-        if (s.trigger) _triggers.push_back(i);
-    }
-    _grid.Build(_gridIds, _gridBounds);
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].collider) SyncSlot(i);
     _synced = true;
+}
+
+namespace {
+bool SameShape(const WorldShape& x, const WorldShape& y) {
+    return x.kind == y.kind && x.center == y.center && x.axes == y.axes && x.halfExtents == y.halfExtents &&
+           x.a == y.a && x.b == y.b && x.radius == y.radius;
+}
+}  // namespace
+
+// Rereads one collider; a changed shape is tested again at the next step, and a box that left its
+// proxy moves the proxy and looks for new partners.
+void PhysicsWorld::SyncSlot(std::uint32_t index) {
+    Slot& s = _slots[index];
+    const WorldShape shape = s.collider->ComputeWorldShape();
+    const int layer = s.collider->GetGameObject().Layer();
+    const bool trigger = s.collider->IsTrigger();
+    if (s.proxy == DynamicAabbTree::Null) {
+        s.shape = shape;
+        s.layer = layer;
+        s.trigger = trigger;
+        s.proxy = _tree.CreateProxy(shape.bounds, _margin, index);
+        MarkChanged(index);
+        Queue(index);
+        return;
+    }
+    if (layer == s.layer && trigger == s.trigger && SameShape(shape, s.shape)) return;
+    // A collider that became a trigger, or moved to another layer, pairs with colliders it never
+    // looked at.
+    if (trigger != s.trigger || layer != s.layer) Queue(index);
+    s.shape = shape;
+    s.layer = layer;
+    s.trigger = trigger;
+    MarkChanged(index);
+    if (_tree.MoveProxy(s.proxy, shape.bounds, _margin)) Queue(index);
+}
+
+void PhysicsWorld::MarkChanged(std::uint32_t index) {
+    if (_slots[index].changed) return;
+    _slots[index].changed = true;
+    _changed.push_back(index);
+}
+
+void PhysicsWorld::Queue(std::uint32_t index) {
+    if (_slots[index].queued) return;
+    _slots[index].queued = true;
+    _moved.push_back(index);
+}
+
+void PhysicsWorld::Link(std::uint32_t a, std::uint32_t b) {
+    _slots[a].partners.push_back(b);
+    _slots[b].partners.push_back(a);
+    ++_candidateCount;
+}
+
+void PhysicsWorld::Unlink(std::uint32_t a, std::uint32_t b) {
+    std::vector<std::uint32_t>& pa = _slots[a].partners;
+    std::vector<std::uint32_t>& pb = _slots[b].partners;
+    // Order among partners does not matter: swap with the last.
+    *std::find(pa.begin(), pa.end(), b) = pa.back();
+    pa.pop_back();
+    *std::find(pb.begin(), pb.end(), a) = pb.back();
+    pb.pop_back();
+    --_candidateCount;
+}
+
+void PhysicsWorld::UnlinkAll(std::uint32_t index) {
+    while (!_slots[index].partners.empty()) Unlink(index, _slots[index].partners.back());
+}
+
+// The move buffer: each moved proxy drops partners its enlarged box no longer reaches and links
+// with the new ones it reaches that may pair with it (a trigger on one side, colliding layers, two
+// objects).
+void PhysicsWorld::UpdateCandidates() {
+    for (std::uint32_t m : _moved) {
+        Slot& ms = _slots[m];
+        ms.queued = false;
+        if (!ms.collider) continue;  // left the world after it moved
+        const Aabb& fat = _tree.FatBounds(ms.proxy);
+        for (std::size_t i = ms.partners.size(); i-- > 0;) {
+            const std::uint32_t p = ms.partners[i];
+            if (!MayPair(ms, _slots[p]) || !fat.Overlaps(_tree.FatBounds(_slots[p].proxy))) Unlink(m, p);
+        }
+        _tree.Query(fat, [&](std::uint32_t other) {
+            if (other == m || !MayPair(ms, _slots[other])) return;
+            const auto& partners = _slots[m].partners;
+            if (std::find(partners.begin(), partners.end(), other) == partners.end()) {
+                Link(m, other);
+                MarkChanged(m);  // a new candidate is tested at this step
+            }
+        });
+    }
+    _moved.clear();
 }
 
 bool PhysicsWorld::CanPair(const Slot& a, const Slot& b) const {
     return a.object != b.object && (_collides[a.layer] & (1u << b.layer)) != 0;
 }
 
+bool PhysicsWorld::MayPair(const Slot& a, const Slot& b) const {
+    return (a.trigger || b.trigger) && CanPair(a, b);
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
+    const Slot& sa = _slots[a];
+    const Slot& sb = _slots[b];
+    if (!MayPair(sa, sb) || !sa.shape.bounds.Overlaps(sb.shape.bounds)) return false;
+    ++_narrowTests;
+    return ShapeGeometry::Overlap(sa.shape, sb.shape);
+}
+
+// The touching pairs of this step: last step's pairs between unchanged colliders stand; every
+// candidate with a changed side is tested again. _found ends sorted.
 void PhysicsWorld::FindPairs() {
     _found.clear();
+    _retest.clear();
+    _fresh.clear();
     _narrowTests = 0;
-    for (std::uint32_t t : _triggers) {
-        const Slot& ts = _slots[t];
-        const std::uint32_t query = ++_query;
-        _grid.QueryBox(ts.shape.bounds, [&](std::uint32_t c) {
-            if (_stamp[c] == query || c == t) return;
-            _stamp[c] = query;
-            const Slot& cs = _slots[c];
-            if (cs.trigger && c < t) return;  // two triggers: the lower slot's query finds the pair
-            if (!CanPair(ts, cs) || !ts.shape.bounds.Overlaps(cs.shape.bounds)) return;
-            ++_narrowTests;
-            if (ShapeGeometry::Overlap(ts.shape, cs.shape)) _found.push_back(PairKey(t, c));
-        });
+    for (std::uint64_t key : _pairs) {
+        const bool changed = _slots[key >> 32].changed || _slots[static_cast<std::uint32_t>(key)].changed;
+        (changed ? _retest : _found).push_back(key);
     }
-    std::sort(_found.begin(), _found.end());
+    for (std::uint32_t c : _changed) {
+        for (std::uint32_t p : _slots[c].partners) {
+            if (_slots[p].changed && p < c) continue;  // both changed: the lower slot tests the pair
+            if (Touching(c, p)) _fresh.push_back(PairKey(c, p));
+        }
+    }
+    std::sort(_fresh.begin(), _fresh.end());
+}
+
+void PhysicsWorld::FullTest(std::vector<std::uint64_t>& out) {
+    Sync();
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        for (std::uint32_t j = i + 1; j < _slots.size(); ++j) {
+            const Slot& a = _slots[i];
+            const Slot& b = _slots[j];
+            if (!a.collider || !b.collider || (!a.trigger && !b.trigger)) continue;
+            if (CanPair(a, b) && ShapeGeometry::Overlap(a.shape, b.shape)) out.push_back(PairKey(i, j));
+        }
 }
 
 std::size_t PhysicsWorld::CountPairsWithoutBroadphase() {
-    Sync();
-    std::size_t count = 0;
-    for (std::uint32_t i : _gridIds)
-        for (std::uint32_t j : _gridIds) {
-            if (j <= i) continue;
-            const Slot& a = _slots[i];
-            const Slot& b = _slots[j];
-            if (!a.trigger && !b.trigger) continue;
-            if (CanPair(a, b) && ShapeGeometry::Overlap(a.shape, b.shape)) ++count;
-        }
-    return count;
+    _found.clear();
+    FullTest(_found);
+    return _found.size();
+}
+
+bool PhysicsWorld::PairsMatchFullTest() {
+    _found.clear();
+    FullTest(_found);
+    return _found == _pairs;
 }
 
 void PhysicsWorld::Step() {
     Sync();
+    UpdateCandidates();
     FindPairs();
-    // Sorted old and new pairs: what only the old list has ended, what only the new one has began.
+    // Last step's pairs with a changed side against this step's: what only the old list has ended,
+    // what only the new one has began.
     const std::size_t firstNew = _events.size();
     std::size_t i = 0, j = 0;
-    while (i < _pairs.size() || j < _found.size()) {
-        if (j == _found.size() || (i < _pairs.size() && _pairs[i] < _found[j])) {
-            QueueEvent(static_cast<std::uint32_t>(_pairs[i] >> 32), static_cast<std::uint32_t>(_pairs[i]),
-                       false);
+    while (i < _retest.size() || j < _fresh.size()) {
+        if (j == _fresh.size() || (i < _retest.size() && _retest[i] < _fresh[j])) {
+            QueueEvent(static_cast<std::uint32_t>(_retest[i] >> 32), static_cast<std::uint32_t>(_retest[i]), false);
             ++i;
-        } else if (i == _pairs.size() || _found[j] < _pairs[i]) {
-            QueueEvent(static_cast<std::uint32_t>(_found[j] >> 32), static_cast<std::uint32_t>(_found[j]),
-                       true);
+        } else if (i == _retest.size() || _fresh[j] < _retest[i]) {
+            QueueEvent(static_cast<std::uint32_t>(_fresh[j] >> 32), static_cast<std::uint32_t>(_fresh[j]), true);
             ++j;
         } else {
             ++i;
@@ -254,7 +373,11 @@ void PhysicsWorld::Step() {
         }
     }
     SortNewEvents(firstNew);
-    _pairs.swap(_found);
+    // The new pair list: the standing pairs and the fresh ones, both sorted.
+    _pairs.resize(_found.size() + _fresh.size());
+    std::merge(_found.begin(), _found.end(), _fresh.begin(), _fresh.end(), _pairs.begin());
+    for (std::uint32_t c : _changed) _slots[c].changed = false;
+    _changed.clear();
 }
 
 void PhysicsWorld::QueueEvent(std::uint32_t a, std::uint32_t b, bool enter) {
@@ -324,18 +447,15 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (!(length > 1e-9f) || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction / length;
     EnsureSynced();
-    const std::uint32_t query = ++_query;
     float best = maxDistance;
     const Slot* bestSlot = nullptr;
     RayHitInfo bestHit;
-    _grid.QueryRay(origin, dir, maxDistance, [&](std::uint32_t id) -> float {
-        if (_stamp[id] == query) return best;
-        _stamp[id] = query;
+    _tree.RayCast(origin, dir, maxDistance, [&](std::uint32_t id) -> float {
         const Slot& s = _slots[id];
         if (!s.collider || !Passes(s, mask, triggers)) return best;
         RayHitInfo hit;
         if (!ShapeGeometry::Raycast(s.shape, origin, dir, best, hit)) return best;
-        // Equal distances go to the older collider, whatever order the cells were walked in.
+        // Equal distances go to the older collider, whatever order the tree was walked in.
         if (bestSlot && hit.distance == best && s.sequence > bestSlot->sequence) return best;
         best = hit.distance;
         bestSlot = &s;
@@ -353,10 +473,7 @@ void PhysicsWorld::Overlap(const WorldShape& shape, std::uint32_t mask, QueryTri
                            std::vector<Collider*>& out, const Collider* skip) {
     EnsureSynced();
     const std::size_t first = out.size();
-    const std::uint32_t query = ++_query;
-    _grid.QueryBox(shape.bounds, [&](std::uint32_t id) {
-        if (_stamp[id] == query) return;
-        _stamp[id] = query;
+    _tree.Query(shape.bounds, [&](std::uint32_t id) {
         const Slot& s = _slots[id];
         if (!s.collider || s.collider == skip || !Passes(s, mask, triggers)) return;
         if (ShapeGeometry::Overlap(shape, s.shape)) out.push_back(s.collider);
@@ -364,6 +481,11 @@ void PhysicsWorld::Overlap(const WorldShape& shape, std::uint32_t mask, QueryTri
     std::sort(
         out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
         [](const Collider* a, const Collider* b) { return a->CreationSequence() < b->CreationSequence(); });
+}
+
+void PhysicsWorld::SortBySequence(std::size_t from) {
+    std::sort(_near.begin() + static_cast<std::ptrdiff_t>(from), _near.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return _slots[a].sequence < _slots[b].sequence; });
 }
 
 bool PhysicsWorld::InHierarchy(const Collider& collider, const GameObject* root) {

@@ -1,10 +1,13 @@
 #pragma once
-// PhysicsWorld: the one owner of the physics state: collider slots, the broadphase grid, the trigger
+// PhysicsWorld: the one owner of the physics state: collider slots, the broadphase tree, the trigger
 // pairs of the last step, the buffered notifications and the layer settings. The world's reset
 // (FramePhase::Reset) tears it all down; nothing of it lives anywhere else.
 //
-// Each fixed step (FramePhase::FixedStep) reads every collider's world pose, rebuilds the grid and
-// finds the overlapping pairs with at least one trigger. Pairs that began or ended are buffered,
+// Each fixed step (FramePhase::FixedStep) reads every collider's world pose. The broadphase is
+// incremental: a collider whose bounds left its enlarged box in the tree is re-inserted and looks
+// for new candidate partners (pairs with a trigger whose enlarged boxes overlap); only candidates
+// with a side whose shape changed are tested again, the others keep last step's answer. Pairs that
+// began or ended are buffered,
 // sorted (exits first, then enters, each by the colliders' creation order) and dispatched in
 // FramePhase::TriggerDispatch, after the step: gameplay never runs inside the broadphase.
 // A collider that leaves the world sends its exits at once, even from inside a running dispatch.
@@ -13,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/physics/broadphase_grid.h"
 #include "engine/physics/collider_handle.h"
+#include "engine/physics/dynamic_aabb_tree.h"
 #include "engine/physics/shape_geometry.h"
 
 namespace seaside {
@@ -45,13 +48,16 @@ public:
     int NameToLayer(const std::string& name) const;  // -1 when no layer has that name
     const Vector3& Gravity() const { return _gravity; }
     void SetGravity(const Vector3& gravity) { _gravity = gravity; }
-    void SetCellSize(float size);
+    // How far a collider's box in the broadphase reaches beyond its bounds (metres): a larger margin
+    // re-inserts moving colliders less often and keeps more candidate pairs.
+    void SetProxyMargin(float margin);
 
-    // One physics step: poses read, grid rebuilt, pairs found, changes buffered.
+    // One physics step: poses read, moved proxies re-inserted and re-paired, changed pairs tested,
+    // changes buffered.
     void Step();
     // Sends the buffered enters and exits.
     void DispatchEvents();
-    // Rereads every pose and rebuilds the grid when something changed since the last sync (a frame
+    // Rereads every pose and updates the tree when something changed since the last sync (a frame
     // began, a collider joined or left). Queries call it; the step always syncs.
     void EnsureSynced();
     void MarkStale() { _synced = false; }
@@ -80,8 +86,11 @@ public:
     // Numbers of the last step, for tests and benchmarks.
     std::size_t PairCount() const { return _pairs.size(); }
     std::size_t NarrowTestsLastStep() const { return _narrowTests; }
-    // Brute force over every pair of colliders (benchmarks compare it with the grid).
+    std::size_t CandidatePairCount() const { return _candidateCount; }
+    // Brute force over every pair of colliders (tests and benchmarks compare it with the broadphase).
     std::size_t CountPairsWithoutBroadphase();
+    // Whether the last step's pairs are exactly those the test of every pair finds now.
+    bool PairsMatchFullTest();
 
 private:
     PhysicsWorld();
@@ -96,6 +105,10 @@ private:
         int layer = 0;
         bool trigger = false;
         const void* object = nullptr;  // the owning GameObject: its own colliders never pair
+        std::int32_t proxy = DynamicAabbTree::Null;
+        bool changed = false;  // shape, layer or trigger flag differ from the last step's
+        bool queued = false;   // in the move buffer: looks for new partners at the next step
+        std::vector<std::uint32_t> partners;  // candidate pairs: slots whose enlarged boxes overlap
     };
     struct Event {
         Ref<Collider> first;
@@ -105,9 +118,20 @@ private:
         std::uint64_t secondSequence;
     };
 
+    void FullTest(std::vector<std::uint64_t>& out);
+    void SortBySequence(std::size_t from);  // _near[from …] by the colliders' creation order
     bool Passes(const Slot& s, std::uint32_t mask, QueryTriggers triggers) const;
     bool CanPair(const Slot& a, const Slot& b) const;
+    bool MayPair(const Slot& a, const Slot& b) const;  // CanPair with a trigger on one side
     void Sync();
+    void SyncSlot(std::uint32_t index);
+    void MarkChanged(std::uint32_t index);
+    void Queue(std::uint32_t index);
+    void UpdateCandidates();
+    void Link(std::uint32_t a, std::uint32_t b);
+    void Unlink(std::uint32_t a, std::uint32_t b);
+    void UnlinkAll(std::uint32_t index);
+    bool Touching(std::uint32_t a, std::uint32_t b);
     void FindPairs();
     void QueueEvent(std::uint32_t a, std::uint32_t b, bool enter);
     void SortNewEvents(std::size_t from);
@@ -122,15 +146,17 @@ private:
     std::size_t _liveCount = 0;
     bool _synced = false;
 
-    BroadphaseGrid _grid;
-    std::vector<std::uint32_t> _gridIds;  // live slots, scratch of a sync
-    std::vector<Aabb> _gridBounds;
-    std::vector<std::uint32_t> _triggers;  // live trigger slots of the last sync
-    std::vector<std::uint32_t> _stamp;     // per slot: the query that last visited it
-    std::uint32_t _query = 0;
+    DynamicAabbTree _tree;
+    float _margin = 0.5f;
+    std::vector<std::uint32_t> _moved;    // the move buffer: slots to pair again at the next step
+    std::vector<std::uint32_t> _changed;  // slots whose shape changed since the last step
+    std::vector<std::uint32_t> _near;     // scratch of queries (a stack: queries may nest)
+    std::size_t _candidateCount = 0;
 
-    std::vector<std::uint64_t> _pairs;  // sorted keys of the overlapping pairs of the last step
-    std::vector<std::uint64_t> _found;  // scratch of a step
+    std::vector<std::uint64_t> _pairs;   // sorted keys of the overlapping pairs of the last step
+    std::vector<std::uint64_t> _found;   // scratch of a step: the pairs that are still touching
+    std::vector<std::uint64_t> _retest;  // scratch: last step's pairs with a changed side
+    std::vector<std::uint64_t> _fresh;   // scratch: this step's pairs with a changed side
     std::vector<Event> _events;
     std::size_t _dispatchCursor = 0;
     bool _dispatching = false;
@@ -142,19 +168,21 @@ private:
     Vector3 _gravity{0, -9.81f, 0};
 };
 
+// Visited in creation order, so the result never depends on where the tree put the colliders.
 template <class F>
 void PhysicsWorld::ForEachSolidNear(const Aabb& box, int layer, const GameObject* skipHierarchy, F&& visit) {
     EnsureSynced();
-    const std::uint32_t query = ++_query;
     const std::uint32_t mask = CollisionMask(layer);
-    _grid.QueryBox(box, [&](std::uint32_t id) {
-        if (_stamp[id] == query) return;
-        _stamp[id] = query;
+    const std::size_t first = _near.size();
+    _tree.Query(box, [&](std::uint32_t id) {
         const Slot& s = _slots[id];
         if (!s.collider || s.trigger || !(mask & (1u << s.layer))) return;
         if (!s.shape.bounds.Overlaps(box) || InHierarchy(*s.collider, skipHierarchy)) return;
-        visit(s.shape);
+        _near.push_back(id);
     });
+    SortBySequence(first);
+    for (std::size_t i = first; i < _near.size(); ++i) visit(_slots[_near[i]].shape);
+    _near.resize(first);
 }
 
 }  // namespace seaside

@@ -38,6 +38,29 @@ ScreenRect Place(const RectTransform& r, const ScreenRect& parent) {
     return {min, min + size};
 }
 
+// The component as T when its registered type is T or derives from it.
+template <class T>
+T* As(Component& c) {
+    return c.GetType().IsA(T::StaticType()) ? static_cast<T*>(&c) : nullptr;
+}
+template <class T>
+const T* As(const Component& c) {
+    return c.GetType().IsA(T::StaticType()) ? static_cast<const T*>(&c) : nullptr;
+}
+
+DrawEffect UiEffect(const UIParticleEmitter& emitter, const ScreenRect& here) {
+    DrawEffect effect;
+    effect.position = Vector3((here.min + here.max) * 0.5f, 0.0f);
+    effect.min = here.min;
+    effect.max = here.max;
+    effect.elapsed = emitter.Elapsed();
+    effect.duration = emitter.Duration();
+    effect.loop = emitter.Loop();
+    effect.ui = true;
+    effect.color = emitter.StartColor();
+    return effect;
+}
+
 }  // namespace
 
 DrawList& DrawList::Current() {
@@ -46,18 +69,40 @@ DrawList& DrawList::Current() {
         // The input state's own Input hook goes first, so the clicks pressed are this frame's.
         Input::State();
         Application::AddPhaseHook(FramePhase::Input, [] { DrawList::Current().PressClickedControls(); });
-        Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Extract(); });
+        Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Render(); });
         Application::AddPhaseHook(FramePhase::Reset, [] {
-            DrawList::Current().Clear();
-            DrawList::Current().SetWorldTextsWanted(false);
+            DrawList& list = DrawList::Current();
+            list.Clear();
+            list.SetWorldTextsWanted(false);
+            list._frameRequested = false;
+            list._controlsAt = ++list._renderPhases;  // no control of the old world is pressed
         });
         return l;
     }();
     return *list;
 }
 
+void DrawList::Render() {
+    ++_renderPhases;
+    if (!_frameRequested) return;
+    _frameRequested = false;
+    Extract();
+}
+
+const std::vector<DrawControl>& DrawList::Controls() const {
+    if (_controlsAt != _renderPhases) ExtractControls();
+    return _controls;
+}
+
+void DrawList::ExtractControls() const {
+    _controls.clear();
+    WalkCanvases(nullptr, nullptr, nullptr);
+    _controlsAt = _renderPhases;
+}
+
 Component* DrawList::ControlAt(const Vector2& point) const {
-    for (auto it = _controls.rbegin(); it != _controls.rend(); ++it)
+    const std::vector<DrawControl>& controls = Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         if (point.x >= it->min.x && point.x <= it->max.x && point.y >= it->min.y && point.y <= it->max.y)
             if (Component* control = it->control.Get()) return control;
     return nullptr;
@@ -67,8 +112,9 @@ Component* DrawList::ControlAt(const Vector2& point) const {
 void DrawList::PressClickedControls() {
     for (const Vector2& click : Input::State().Clicks()) {
         Component* control = ControlAt(click);
-        if (auto* button = dynamic_cast<Button*>(control)) button->Click();
-        else if (auto* toggle = dynamic_cast<Toggle*>(control)) toggle->Click();
+        if (!control) continue;
+        if (auto* button = As<Button>(*control)) button->Click();
+        else if (auto* toggle = As<Toggle>(*control)) toggle->Click();
     }
 }
 
@@ -92,7 +138,8 @@ void DrawList::Extract() {
     ExtractShapes();
     ExtractEffects();
     ExtractLines();
-    ExtractUi();
+    WalkCanvases(&_rects, &_texts, &_effects);
+    _controlsAt = _renderPhases;
     if (_worldTextsWanted) ExtractWorldTexts();
 }
 
@@ -147,41 +194,40 @@ bool HasCanvasAbove(const GameObject& object) {
 }
 }  // namespace
 
-void DrawList::ExtractUi() {
+void DrawList::WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>* texts,
+                            std::vector<DrawEffect>* effects) const {
     const ScreenRect screen{{0, 0}, _screenSize};
-    // Depth first through each canvas, parents before children: later records draw on top.
+    // Depth first through each canvas, parents before children: later records draw on top. Each
+    // object's components are looked at once, by their registered type (no dynamic casts).
     struct Walker {
-        DrawList& list;
+        std::vector<DrawControl>& controls;
+        std::vector<DrawRect>* rects;
+        std::vector<DrawText>* texts;
+        std::vector<DrawEffect>* effects;
         void Visit(const GameObject& object, const ScreenRect& parent) {
             if (!object.ActiveSelf()) return;
-            const RectTransform* rect = object.GetComponent<RectTransform>();
+            const auto& components = object.Components();
+            const RectTransform* rect = nullptr;
+            for (const auto& c : components)
+                if (rect = As<RectTransform>(*c); rect) break;
             const ScreenRect here = rect ? Place(*rect, parent) : parent;
-            if (const Image* image = object.GetComponent<Image>(); image && image->Enabled())
-                list._rects.push_back(
-                    {here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
-            if (const Text* text = object.GetComponent<Text>(); text && text->Enabled())
-                list._texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
-            if (Button* button = object.GetComponent<Button>(); button && button->Enabled())
-                list._controls.push_back({here.min, here.max, Ref<Component>(button)});
-            if (Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->Enabled())
-                list._controls.push_back({here.min, here.max, Ref<Component>(toggle)});
-            if (const UIParticleEmitter* emitter = object.GetComponent<UIParticleEmitter>();
-                emitter && emitter->Enabled() && emitter->IsPlaying()) {
-                DrawEffect effect;
-                effect.position = Vector3((here.min + here.max) * 0.5f, 0.0f);
-                effect.min = here.min;
-                effect.max = here.max;
-                effect.elapsed = emitter->Elapsed();
-                effect.duration = emitter->Duration();
-                effect.loop = emitter->Loop();
-                effect.ui = true;
-                effect.color = emitter->StartColor();
-                list._effects.push_back(effect);
+            for (const auto& c : components) {
+                if (!c->Enabled()) continue;
+                if (const Image* image = As<Image>(*c)) {
+                    if (rects) rects->push_back({here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
+                } else if (const Text* text = As<Text>(*c)) {
+                    if (texts) texts->push_back({here.min, here.max, text->GetColor(), &text->GetText()});
+                } else if (Button* button = As<Button>(*c)) {
+                    controls.push_back({here.min, here.max, Ref<Component>(button)});
+                } else if (Toggle* toggle = As<Toggle>(*c)) {
+                    controls.push_back({here.min, here.max, Ref<Component>(toggle)});
+                } else if (const UIParticleEmitter* emitter = As<UIParticleEmitter>(*c)) {
+                    if (effects && emitter->IsPlaying()) effects->push_back(UiEffect(*emitter, here));
+                }
             }
-            for (const Transform* child : object.GetTransform().Children())
-                Visit(child->GetGameObject(), here);
+            for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), here);
         }
-    } walker{*this};
+    } walker{_controls, rects, texts, effects};
     // A canvas is the root of its hierarchy wherever it hangs: the outermost canvas of each branch
     // is walked (canvases inside it draw with it). Roots draw in ascending sorting order; equal
     // orders keep the order they were enabled in.

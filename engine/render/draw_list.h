@@ -1,10 +1,13 @@
 #pragma once
-// DrawList: what a viewer draws for one frame, filled in the render-extraction phase and read by
-// whoever drives the game afterwards. Flat records only: world shapes (pose, scale, shape, colour,
+// DrawList: what a viewer draws for one frame, filled in the render-extraction phase of a frame the
+// driver asked to draw (RequestFrame) and read by whoever drives the game afterwards; a headless run
+// that asks for no frame never pays for it. Flat records only: world shapes (pose, scale, shape, colour,
 // material), playing particle effects, lines and trails (their points in one shared array), then UI
 // rectangles, texts and playing UI particle emitters in screen pixels (origin bottom-left), canvas
 // by canvas in hierarchy order, and the screen rectangles of the buttons and toggles a pointer may
 // press. A viewer may also ask for the texts that float in the world (on objects outside any canvas).
+// The controls are what a pointer sees: those of the last drawn frame, or, when the last frame was not
+// drawn, those of the UI as it stands, found on first use after that frame.
 // Pointers (materials, texts) stay valid until the next frame's extraction.
 // Nothing in engine/ or game/ draws; storage is reused, so a steady frame allocates nothing.
 #include <cstdint>
@@ -111,7 +114,7 @@ public:
     const std::vector<Vector3>& LinePoints() const { return _linePoints; }
     const std::vector<DrawRect>& Rects() const { return _rects; }
     const std::vector<DrawText>& Texts() const { return _texts; }
-    const std::vector<DrawControl>& Controls() const { return _controls; }
+    const std::vector<DrawControl>& Controls() const;
     // The control drawn topmost at a screen point in the last frame, or nullptr.
     Component* ControlAt(const Vector2& point) const;
     const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
@@ -124,16 +127,26 @@ public:
     bool WorldTextsWanted() const { return _worldTextsWanted; }
     std::uint64_t Frame() const { return _frame; }
 
-    // Rebuilds the list from the live scene (the render phase calls it; tests may too).
+    // Asks for the list of the next frame: its render phase fills it. A driver that draws calls it
+    // before every frame it steps; without a request the render phase does nothing.
+    void RequestFrame() { _frameRequested = true; }
+    bool FrameRequested() const { return _frameRequested; }
+
+    // Rebuilds the list from the live scene (the render phase calls it when a frame was asked for;
+    // tests may too).
     void Extract();
     void Clear();
 
 private:
+    void Render();
     void PressClickedControls();
+    void ExtractControls() const;  // the controls alone, from the UI as it stands
     void ExtractShapes();
     void ExtractEffects();
     void ExtractLines();
-    void ExtractUi();
+    // Walks every outermost canvas, parents before children, listing the controls, and the
+    // rectangles, texts and effects when they are given.
+    void WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>* texts, std::vector<DrawEffect>* effects) const;
     void ExtractWorldTexts();
 
     std::vector<DrawShape> _shapes;
@@ -142,11 +155,14 @@ private:
     std::vector<Vector3> _linePoints;
     std::vector<DrawRect> _rects;
     std::vector<DrawText> _texts;
-    std::vector<DrawControl> _controls;
-    std::vector<const Canvas*> _canvasRoots;  // scratch of ExtractUi, kept to reuse its storage
+    mutable std::vector<DrawControl> _controls;
+    mutable std::vector<const Canvas*> _canvasRoots;  // scratch of the UI walk, kept to reuse its storage
     std::vector<DrawWorldText> _worldTexts;
     std::vector<DrawWorldRect> _worldRects;
     bool _worldTextsWanted = false;
+    bool _frameRequested = false;
+    std::uint64_t _renderPhases = 0;        // render phases run since the list was made
+    mutable std::uint64_t _controlsAt = 0;  // the render phase count the controls belong to
     Vector2 _screenSize{1080, 1920};
     std::uint64_t _frame = 0;
 };

@@ -11,9 +11,9 @@
 namespace seaside {
 namespace {
 
-std::vector<LineRenderer*>& DrawnLines() {
-    static std::vector<LineRenderer*> lines;
-    return lines;
+LiveList<LineRenderer>& DrawnLines() {
+    static LiveList<LineRenderer> list;
+    return list;
 }
 
 void LogBadIndex(const LineRenderer& line, int index) {
@@ -47,21 +47,20 @@ Vector3 LineRenderer::WorldPosition(int index) const {
 }
 
 const std::vector<LineRenderer*>& LineRenderer::Drawn() {
-    return DrawnLines();
+    return DrawnLines().Items();
 }
 
 void LineRenderer::OnEnable() {
     DrawList::Current();
-    auto& list = DrawnLines();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    DrawnLines().Add(this, _listed);
 }
 
 void LineRenderer::OnDisable() {
-    std::erase(DrawnLines(), this);
+    DrawnLines().Remove(_listed);
 }
 
 LineRenderer::~LineRenderer() {
-    std::erase(DrawnLines(), this);
+    DrawnLines().Remove(_listed);
 }
 
 SEASIDE_REGISTER(LineRenderer) {

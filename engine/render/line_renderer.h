@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 #include "engine/math/math.h"
 
 namespace seaside {
@@ -34,6 +35,7 @@ public:
     ~LineRenderer() override;
 
 private:
+    LiveListPlace _listed;  // its place in the list of drawn lines
     std::vector<Vector3> _positions;
     bool _useWorldSpace = true;
     float _width = 0.05f;

@@ -9,9 +9,9 @@
 namespace seaside {
 namespace {
 
-std::vector<ParticleSystem*>& PlayingSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+LiveList<ParticleSystem>& PlayingSystems() {
+    static LiveList<ParticleSystem> list;
+    return list;
 }
 
 }  // namespace
@@ -34,13 +34,12 @@ void ParticleSystem::Play() {
     if (!IsActiveAndEnabled()) return;  // as on the platform: an inactive system does not play
     DrawList::Current();                // a playing system needs the render phase that lists it
     _playback.Play();
-    auto& list = PlayingSystems();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    PlayingSystems().Add(this, _listed);
 }
 
 void ParticleSystem::Stop() {
     _playback.Stop();
-    std::erase(PlayingSystems(), this);
+    PlayingSystems().Remove(_listed);
 }
 
 bool ParticleSystem::IsPlaying() const {
@@ -48,11 +47,11 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Playing() {
-    return PlayingSystems();
+    return PlayingSystems().Items();
 }
 
 void ParticleSystem::Prune() {
-    std::erase_if(PlayingSystems(), [](const ParticleSystem* s) { return !s->IsPlaying(); });
+    PlayingSystems().RemoveIf([](const ParticleSystem* s) { return !s->IsPlaying(); });
 }
 
 void ParticleSystem::OnEnable() {
@@ -64,7 +63,7 @@ void ParticleSystem::OnDisable() {
 }
 
 ParticleSystem::~ParticleSystem() {
-    std::erase(PlayingSystems(), this);
+    PlayingSystems().Remove(_listed);
 }
 
 SEASIDE_REGISTER(ParticleSystem) {

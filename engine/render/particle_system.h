@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 #include "engine/math/math.h"
 
 namespace seaside {
@@ -55,6 +56,7 @@ public:
     ~ParticleSystem() override;
 
 private:
+    LiveListPlace _listed;  // its place in the list of playing systems
     float _duration = 1;
     bool _loop = false;
     bool _playOnAwake = false;

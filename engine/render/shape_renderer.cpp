@@ -7,9 +7,9 @@
 namespace seaside {
 namespace {
 
-std::vector<ShapeRenderer*>& DrawnRenderers() {
-    static std::vector<ShapeRenderer*> renderers;
-    return renderers;
+LiveList<ShapeRenderer>& DrawnRenderers() {
+    static LiveList<ShapeRenderer> list;
+    return list;
 }
 
 }  // namespace
@@ -22,21 +22,20 @@ Color ShapeRenderer::DrawnColor() const {
 }
 
 const std::vector<ShapeRenderer*>& ShapeRenderer::Drawn() {
-    return DrawnRenderers();
+    return DrawnRenderers().Items();
 }
 
 void ShapeRenderer::OnEnable() {
     DrawList::Current();  // a drawn shape needs the render phase that lists it
-    auto& list = DrawnRenderers();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    DrawnRenderers().Add(this, _listed);
 }
 
 void ShapeRenderer::OnDisable() {
-    std::erase(DrawnRenderers(), this);
+    DrawnRenderers().Remove(_listed);
 }
 
 ShapeRenderer::~ShapeRenderer() {
-    std::erase(DrawnRenderers(), this);
+    DrawnRenderers().Remove(_listed);
 }
 
 SEASIDE_REGISTER(ShapeRenderer) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/live_list.h"
 #include "engine/core/registry.h"
 #include "engine/render/material.h"
 
@@ -44,6 +45,7 @@ public:
     ~ShapeRenderer() override;
 
 private:
+    LiveListPlace _listed;  // its place in the list of drawn shapes
     ShapeType _shape = ShapeType::Box;
     Vector3 _size{1, 1, 1};
     Vector3 _offset{0, 0, 0};

@@ -10,9 +10,9 @@
 namespace seaside {
 namespace {
 
-std::vector<TrailRenderer*>& DrawnTrails() {
-    static std::vector<TrailRenderer*> trails;
-    return trails;
+LiveList<TrailRenderer>& DrawnTrails() {
+    static LiveList<TrailRenderer> list;
+    return list;
 }
 
 }  // namespace
@@ -27,23 +27,22 @@ void TrailRenderer::Sample() {
 }
 
 const std::vector<TrailRenderer*>& TrailRenderer::Drawn() {
-    return DrawnTrails();
+    return DrawnTrails().Items();
 }
 
 void TrailRenderer::OnEnable() {
     DrawList::Current();
     _points.reserve(_maxPoints);  // once: sampling never allocates afterwards
-    auto& list = DrawnTrails();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    DrawnTrails().Add(this, _listed);
 }
 
 void TrailRenderer::OnDisable() {
     Clear();
-    std::erase(DrawnTrails(), this);
+    DrawnTrails().Remove(_listed);
 }
 
 TrailRenderer::~TrailRenderer() {
-    std::erase(DrawnTrails(), this);
+    DrawnTrails().Remove(_listed);
 }
 
 SEASIDE_REGISTER(TrailRenderer) {

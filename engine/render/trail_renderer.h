@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 #include "engine/math/math.h"
 
 namespace seaside {
@@ -39,6 +40,7 @@ public:
     ~TrailRenderer() override;
 
 private:
+    LiveListPlace _listed;  // its place in the list of drawn trails
     float _time = 0.5f;
     float _width = 0.1f;
     float _minVertexDistance = 0.1f;

@@ -7,23 +7,22 @@
 namespace seaside {
 namespace {
 
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+LiveList<Canvas>& EnabledCanvases() {
+    static LiveList<Canvas> list;
+    return list;
 }
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases(); }
+const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases().Items(); }
 
 void Canvas::OnEnable() {
-    auto& list = EnabledCanvases();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    EnabledCanvases().Add(this, _listed);
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() { EnabledCanvases().Remove(_listed); }
 
-Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
+Canvas::~Canvas() { EnabledCanvases().Remove(_listed); }
 
 SEASIDE_REGISTER(Canvas) {
     t.Field("_sortingOrder", &Canvas::_sortingOrder);

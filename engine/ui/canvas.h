@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 
 namespace seaside {
 
@@ -24,6 +25,7 @@ public:
     void OnDisable() override;
 
 private:
+    LiveListPlace _listed;  // its place in the list of enabled canvases
     int _sortingOrder = 0;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // A fresh world per test: everything is torn down before and after, frames step at a fixed time,
 // and the shared random generator starts from its default seed, so a test plays the same whatever
-// ran before it.
+// ran before it. Frames are stepped as a viewer steps them, each asked to be drawn, so the draw
+// list is there to read; a fixture that plays headless turns that off (DrawFrames(false)).
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
+#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 
 namespace seaside::test {
@@ -20,16 +22,27 @@ protected:
         Log::SetConsoleEnabled(false);
         Application::Reset();
         Random::InitState(RandomStream::kDefaultSeed);
+        DrawFrames(true);
     }
     void TearDown() override { Application::Reset(); }
 
     static void Step(int frames = 1, float dt = FrameTime) {
-        for (int i = 0; i < frames; ++i) Application::StepFrame(dt);
+        for (int i = 0; i < frames; ++i) {
+            if (DrawsFrames()) DrawList::Current().RequestFrame();
+            Application::StepFrame(dt);
+        }
     }
+    static void DrawFrames(bool draw) { DrawsFrames() = draw; }
     // Steps until the given game (or real) seconds have passed.
     static void StepSeconds(float seconds, float dt = FrameTime) {
         const int frames = static_cast<int>(seconds / dt + 0.5f);
         Step(frames, dt);
+    }
+
+private:
+    static bool& DrawsFrames() {
+        static bool draw = true;
+        return draw;
     }
 };
 

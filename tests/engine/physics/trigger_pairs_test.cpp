@@ -77,8 +77,8 @@ TEST_F(TriggerPairsTest, APairNeedsATriggerCollidingLayersAndTwoObjects) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
-// The grid must find exactly the pairs that testing every pair finds: shapes of every kind and size
-// (some bigger than many cells, some across cell borders), triggers and solids, on a few layers.
+// The broadphase must find exactly the pairs that testing every pair finds: shapes of every kind and size
+// (some much bigger than the others), triggers and solids, on a few layers.
 TEST_F(TriggerPairsTest, TheBroadphaseFindsExactlyThePairsOfTheFullTest) {
     Random::InitState(7);
     Physics::IgnoreLayerCollision(1, 2);
@@ -113,6 +113,47 @@ TEST_F(TriggerPairsTest, TheBroadphaseFindsExactlyThePairsOfTheFullTest) {
     PhysicsWorld::Get().DispatchEvents();
     EXPECT_GT(PhysicsWorld::Get().PairCount(), 100u);
     EXPECT_EQ(PhysicsWorld::Get().PairCount(), PhysicsWorld::Get().CountPairsWithoutBroadphase());
+}
+
+// The broadphase keeps the pairs of colliders that did not change and only re-pairs those that
+// moved: over many steps of small moves (inside the enlarged boxes), jumps, turns, colliders
+// becoming triggers or solids, changing layers, leaving and coming back, and layer pairs switched
+// off and on, it must always hold exactly the pairs that testing every pair finds.
+TEST_F(TriggerPairsTest, MovingCollidersKeepExactlyThePairsOfTheFullTest) {
+    const float margins[] = {0.0f, 0.2f, 3.0f};
+    for (const float margin : margins) {
+        SCOPED_TRACE(margin);
+        Application::Reset();
+        SceneManager::CreateScene("moving");
+        Random::InitState(11);
+        PhysicsWorld::Get().SetProxyMargin(margin);
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 120; ++i) {
+            const Vector3 at(Random::Range(-12.0f, 12.0f), 0, Random::Range(-12.0f, 12.0f));
+            Collider* c = i % 2 ? static_cast<Collider*>(Sphere("s", at, Random::Range(0.3f, 2.0f), i % 3 == 0, false))
+                                : Box("b", at, {Random::Range(0.3f, 4.0f), 1, Random::Range(0.3f, 4.0f)}, i % 3 == 0,
+                                      false);
+            c->GetGameObject().SetLayer(i % 3);
+            colliders.push_back(c);
+        }
+        for (int step = 0; step < 120; ++step) {
+            for (Collider* c : colliders) {
+                Transform& t = c->GetTransform();
+                const int what = Random::Range(0, 40);
+                if (what < 20) t.SetPosition(t.Position() + Vector3(Random::Range(-0.1f, 0.1f), 0, Random::Range(-0.1f, 0.1f)));
+                else if (what == 20) t.SetPosition({Random::Range(-12.0f, 12.0f), 0, Random::Range(-12.0f, 12.0f)});
+                else if (what == 21) t.SetEulerAngles({0, Random::Range(0.0f, 90.0f), 0});
+                else if (what == 22) c->SetIsTrigger(!c->IsTrigger());
+                else if (what == 23) c->GetGameObject().SetLayer(Random::Range(0, 3));
+                else if (what == 24) c->SetEnabled(!c->Enabled());
+            }
+            if (step % 30 == 10) Physics::IgnoreLayerCollision(1, 2);
+            if (step % 30 == 25) Physics::IgnoreLayerCollision(1, 2, false);
+            PhysicsWorld::Get().Step();
+            PhysicsWorld::Get().DispatchEvents();
+            ASSERT_TRUE(PhysicsWorld::Get().PairsMatchFullTest()) << "after step " << step;
+        }
+    }
 }
 
 TEST_F(TriggerPairsTest, ShapesFollowTheWorldScale) {

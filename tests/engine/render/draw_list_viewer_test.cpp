@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -23,7 +24,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         SceneManager::CreateScene("drawn");
-        DrawList::Current();
         canvas = GameObject::Create("HUD");
         canvas->AddComponent<Canvas>();
     }
@@ -144,6 +144,64 @@ TEST_F(DrawListViewerTest, WorldSpaceUiIsPlacedInMetresAroundItsRoot) {
     Step();
     EXPECT_TRUE(DrawList::Current().WorldRects().empty());
     EXPECT_TRUE(DrawList::Current().WorldTexts().empty());
+}
+
+}  // namespace
+}  // namespace seaside
+
+namespace seaside {
+namespace {
+
+// Headless: nobody asks for frames, so the render phase lists nothing; the pointer still sees the
+// controls of the UI as it stands.
+class UndrawnFramesTest : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        DrawFrames(false);
+        SceneManager::CreateScene("undrawn");
+        GameObject* hud = GameObject::Create("HUD");
+        hud->AddComponent<Canvas>();
+        GameObject* crate = GameObject::Create("Crate");
+        crate->AddComponent<ShapeRenderer>();
+        GameObject* buy = GameObject::Create("Buy", &hud->GetTransform());
+        buy->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+        button = buy->AddComponent<Button>();
+        button->OnClick.AddListener(SubscriptionKey::Of(&clicks), [this] { ++clicks; });
+    }
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(UndrawnFramesTest, OnlyARequestedFrameIsListed) {
+    const std::uint64_t drawn = DrawList::Current().Frame();
+    Step(2);
+    EXPECT_TRUE(DrawList::Current().Shapes().empty()) << "no frame was asked for";
+    EXPECT_EQ(DrawList::Current().Frame(), drawn);
+
+    DrawList::Current().RequestFrame();
+    Step();
+    EXPECT_EQ(DrawList::Current().Shapes().size(), 1u);
+    EXPECT_EQ(DrawList::Current().Frame(), drawn + 1);
+    EXPECT_FALSE(DrawList::Current().FrameRequested()) << "a request is for one frame";
+    Step(2);
+    EXPECT_EQ(DrawList::Current().Frame(), drawn + 1) << "later frames were not asked for";
+}
+
+TEST_F(UndrawnFramesTest, APointerSeesTheControlsOfTheUiAsItStands) {
+    Step();
+    ASSERT_EQ(DrawList::Current().Controls().size(), 1u);
+    EXPECT_EQ(DrawList::Current().ControlAt({540, 960}), button);
+    Input::State().Click({540, 960});
+    Step();
+    EXPECT_EQ(clicks, 1) << "a click presses a control no frame drew";
+
+    button->GetGameObject().SetActive(false);
+    Step();
+    EXPECT_TRUE(DrawList::Current().Controls().empty()) << "the controls follow the UI after an undrawn frame";
+    Input::State().Click({540, 960});
+    Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
