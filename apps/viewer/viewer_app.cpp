@@ -188,8 +188,9 @@ struct Players {
 };
 
 // The one place where the viewer steps the game: one frame of `seconds`, after which the frame's
-// draw list holds what the game shows.
+// draw list holds what the game shows (the viewer asks for it; an undrawn frame fills nothing).
 const DrawList& StepGameFrame(float seconds) {
+    DrawList::Current().RequestFrame();
     Application::StepFrame(seconds);
     return DrawList::Current();
 }
