@@ -1,5 +1,7 @@
 #include "engine/content/content_error.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -7,7 +9,7 @@
 namespace seaside {
 
 std::string ContentError::ToString() const {
-    return file + ":" + pointer + ": " + message;
+    return file + ":" + pointer + (IsWarning() ? ": warning: " : ": ") + message;
 }
 
 std::ostream& operator<<(std::ostream& out, const ContentError& error) {
@@ -30,7 +32,22 @@ void ContentErrors::RemoveDuplicates(std::vector<ContentError>& errors) {
 }
 
 void ContentErrors::Log(const std::vector<ContentError>& errors) {
-    for (const ContentError& e : errors) seaside::Log::Error(e.ToString());
+    for (const ContentError& e : errors) {
+        if (e.IsWarning()) {
+            seaside::Log::Warning(e.ToString());
+        } else {
+            seaside::Log::Error(e.ToString());
+        }
+    }
+}
+
+std::vector<ContentError> ContentErrors::TakeWarnings(std::vector<ContentError>& problems) {
+    std::vector<ContentError> warnings;
+    const auto firstWarning = std::stable_partition(problems.begin(), problems.end(),
+                                                    [](const ContentError& e) { return !e.IsWarning(); });
+    std::move(firstWarning, problems.end(), std::back_inserter(warnings));
+    problems.erase(firstWarning, problems.end());
+    return warnings;
 }
 
 std::string JsonPointerAppend(const std::string& pointer, std::string_view key) {

@@ -30,7 +30,8 @@ std::vector<std::string> JsonFilesUnder(const std::string& directory, const std:
 
 // What the checks of one validation share.
 struct CheckScope {
-    std::vector<ContentError>& errors;
+    std::vector<ContentError>& errors;  // the warnings of the checks too, until the end
+    ContentLoader* loader = nullptr;
     std::optional<std::size_t> buildSceneCount;
     const std::vector<GameObject*>* sceneRoots = nullptr;  // while a scene file is checked
 };
@@ -41,6 +42,7 @@ void Check(const Object& object, const ContentLocation& where, const CheckScope&
     ContentCheckReport report(scope.errors, where);
     report.SetBuildSceneCount(scope.buildSceneCount);
     report.SetSceneRoots(scope.sceneRoots);
+    report.SetLoader(scope.loader);
     check->CheckContent(report);
 }
 
@@ -63,15 +65,21 @@ bool InBuildList(const std::vector<SceneEntry>& buildList, const std::string& pa
 }  // namespace
 
 std::vector<ContentError> ValidateContent(const std::string& directory) {
+    std::vector<ContentError> warnings;
+    return ValidateContent(directory, warnings);
+}
+
+std::vector<ContentError> ValidateContent(const std::string& directory, std::vector<ContentError>& warnings) {
     std::vector<ContentError> errors;
     const std::vector<SceneEntry> buildList = Content::ReadBuildList(directory, errors);
-    const CheckScope scope{errors, errors.empty() ? std::optional(buildList.size()) : std::nullopt};
 
     ValidatedBuild build;
     build.directory = directory;
     build.assets = std::make_unique<AssetDatabase>(directory, /*callOnLoaded=*/false);
     build.loader = std::make_unique<ContentLoader>(directory, *build.assets);
     build.loader->TrackOrigins(true);
+    const CheckScope scope{errors, build.loader.get(),
+                           errors.empty() ? std::optional(buildList.size()) : std::nullopt};
     Scene& scratch = SceneManager::TemplateScene();
     // Everything is built and loaded before any check runs, so a check sees every asset of the
     // directory (a scene's check may look up a database that only another scene refers to).
@@ -102,6 +110,7 @@ std::vector<ContentError> ValidateContent(const std::string& directory) {
         }
     }
     ContentErrors::RemoveDuplicates(errors);
+    warnings = ContentErrors::TakeWarnings(errors);
     if (errors.empty()) {
         Content::KeepValidatedBuild(std::move(build));  // the launch that follows builds nothing again
     } else {

@@ -8,12 +8,16 @@
 #include "game/carry/carry_presentation.h"
 #include "game/carry/object_stack_base.h"
 #include "game/carry/object_travel_animation_settings.h"
+#include "game/presentation/feedback_source.h"
 #include "game/presentation/shared_animation_base.h"
 
 namespace seaside {
 
 template <class T>
-class AnimatedObjectStack : public ObjectStackBase<T>, public ITransformHolder, public IDelayedObjectReceiver<T> {
+class AnimatedObjectStack : public ObjectStackBase<T>,
+                            public ITransformHolder,
+                            public IDelayedObjectReceiver<T>,
+                            public IFeedbackSource {
     SEASIDE_CARRY_TYPE(AnimatedObjectStack, ObjectStackBase<T>)
 
 public:
@@ -57,6 +61,11 @@ public:
     }
 
     ObjectTravelAnimationSettings& ReceiveAnimationSettings() { return _receiveAnimationSettings; }
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Effect(_receiveEffectPlayableId);
+        use.Effect(_giveEffectPlayableId);
+        use.Needs("_receiveEffectPlayableId", !_receiveEffectPlayableId.empty(), "nothing shows where an object lands");
+    }
 
 protected:
     // The completion that reports obj's arrival, if this stack and obj are still alive.
@@ -100,6 +109,7 @@ SEASIDE_CARRY_DESCRIBER(AnimatedObjectStack)
 template <class T>
 void TypeDescriber<AnimatedObjectStack<T>>::Describe(TypeBuilder<AnimatedObjectStack<T>>& t) {
     t.template Implements<ITransformHolder>()
+        .template Implements<IFeedbackSource>()
         .Field("_receiveAnimationSettings", &AnimatedObjectStack<T>::_receiveAnimationSettings)
         .Field("_receiveEffectPlayableId", &AnimatedObjectStack<T>::_receiveEffectPlayableId)
         .Field("_giveEffectPlayableId", &AnimatedObjectStack<T>::_giveEffectPlayableId)

@@ -11,15 +11,17 @@
 #include "game/carry/carry_presentation.h"
 #include "game/framework/vector_extensions.h"
 #include "game/framework/velto_logger.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
 template <class T>
-class AnimatedPooledObjectAbsorber : public Component, public IDelayedObjectReceiver<T> {
+class AnimatedPooledObjectAbsorber : public Component, public IDelayedObjectReceiver<T>, public IFeedbackSource {
     SEASIDE_CARRY_TYPE(AnimatedPooledObjectAbsorber, Component)
 
 public:
     void Awake() override { _playReceiveEffect = CarryPresentation::HasEffect(_receiveEffectPlayableId); }
+    void DescribeFeedback(FeedbackUse& use) const override { use.Effect(_receiveEffectPlayableId); }
     void Start() override {
         if (_receivePoint.Get() == &GetTransform()) _receivePoint = nullptr;
     }
@@ -107,7 +109,8 @@ SEASIDE_CARRY_DESCRIBER(AnimatedPooledObjectAbsorber)
 template <class T>
 void TypeDescriber<AnimatedPooledObjectAbsorber<T>>::Describe(TypeBuilder<AnimatedPooledObjectAbsorber<T>>& t) {
     using A = AnimatedPooledObjectAbsorber<T>;
-    t.Field("_receivePoint", &A::_receivePoint)
+    t.template Implements<IFeedbackSource>()
+        .Field("_receivePoint", &A::_receivePoint)
         .Field("_receiveRadius", &A::_receiveRadius)
         .Field("_duration", &A::_duration, FieldRange{0, 3600})
         .Field("_jumpPower", &A::_jumpPower)

@@ -37,7 +37,8 @@ void MoneyObjectPicker::Pickup(const ObjectList& objects) {
 }
 
 SEASIDE_REGISTER(MoneyObjectPicker) {
-    t.Field("_moneyResource", &MoneyObjectPicker::_moneyResource)
+    t.Implements<IFeedbackSource>()
+        .Field("_moneyResource", &MoneyObjectPicker::_moneyResource)
         .Field("_moneyPickupPlayableId", &MoneyObjectPicker::_moneyPickupPlayableId);
 }
 

@@ -7,15 +7,17 @@
 #include "game/carry/money_object.h"
 #include "game/carry/pooled_object_picker.h"
 #include "game/economy/resource.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class MoneyObjectPicker : public PooledObjectPicker<MoneyObject> {
+class MoneyObjectPicker : public PooledObjectPicker<MoneyObject>, public IFeedbackSource {
     SEASIDE_TYPE(MoneyObjectPicker, PooledObjectPicker<MoneyObject>)
 
 public:
     void Awake() override;
     void Pickup(const ObjectList& objects) override;
+    void DescribeFeedback(FeedbackUse& use) const override { use.Effect(_moneyPickupPlayableId); }
 
     void SetMoneyResource(Resource* resource) { _moneyResource = resource; }
     void SetPickupEffectId(std::string id) { _moneyPickupPlayableId = std::move(id); }

@@ -36,7 +36,8 @@ float ObjectStackShiftSource::GetShiftAmount(float height) const {
 }
 
 SEASIDE_REGISTER(ObjectStackShiftSource) {
-    t.Field("_shiftIntensitySource", &ObjectStackShiftSource::_shiftIntensitySource)
+    t.Implements<IFeedbackSource>()
+        .Field("_shiftIntensitySource", &ObjectStackShiftSource::_shiftIntensitySource)
         .Field("_shiftJoint", &ObjectStackShiftSource::_shiftJoint)
         .Field("_maxHeight", &ObjectStackShiftSource::_maxHeight)
         .Field("_multiplier", &ObjectStackShiftSource::_multiplier)

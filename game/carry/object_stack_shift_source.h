@@ -7,10 +7,11 @@
 #include "engine/math/animation_curve.h"
 #include "game/carry/carry_interfaces.h"
 #include "game/characters/shift_intensity_source.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class ObjectStackShiftSource : public Component, public IObjectStackShiftSource {
+class ObjectStackShiftSource : public Component, public IObjectStackShiftSource, public IFeedbackSource {
     SEASIDE_TYPE(ObjectStackShiftSource, Component)
 
 public:
@@ -18,6 +19,9 @@ public:
     void Update() override;
     // heightCurve(height / maxHeight) x multiplier x current sway factor.
     float GetShiftAmount(float height) const override;
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Needs("_shiftIntensitySource", static_cast<bool>(_shiftIntensitySource), "the carried stack never sways");
+    }
 
     float ShiftMultiplier() const { return _shiftMultiplier; }
     float CollectedForce() const { return _collectedForce; }

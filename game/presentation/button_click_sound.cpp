@@ -24,6 +24,6 @@ void ButtonClickSound::Clicked() {
     if (!_audioId.empty()) AudioManager::Play(_audioId);
 }
 
-SEASIDE_REGISTER(ButtonClickSound) { t.Field("_audioId", &ButtonClickSound::_audioId); }
+SEASIDE_REGISTER(ButtonClickSound) { t.Implements<IFeedbackSource>().Field("_audioId", &ButtonClickSound::_audioId); }
 
 }  // namespace seaside

@@ -8,10 +8,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class ButtonClickSound : public Component {
+class ButtonClickSound : public Component, public IFeedbackSource {
     SEASIDE_TYPE(ButtonClickSound, Component)
 
 public:
@@ -20,6 +21,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DescribeFeedback(FeedbackUse& use) const override { use.Sound(_audioId); }
 
 private:
     void Clicked();

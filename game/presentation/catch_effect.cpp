@@ -26,6 +26,6 @@ void CatchEffect::Caught() {
     if (!_effectId.empty()) PlayableManager::PlayAtPosition(_effectId, GetTransform().Position());
 }
 
-SEASIDE_REGISTER(CatchEffect) { t.Field("_effectId", &CatchEffect::_effectId); }
+SEASIDE_REGISTER(CatchEffect) { t.Implements<IFeedbackSource>().Field("_effectId", &CatchEffect::_effectId); }
 
 }  // namespace seaside

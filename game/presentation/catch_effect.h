@@ -6,18 +6,20 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
 class Fish;
 
-class CatchEffect : public Component {
+class CatchEffect : public Component, public IFeedbackSource {
     SEASIDE_TYPE(CatchEffect, Component)
 
 public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DescribeFeedback(FeedbackUse& use) const override { use.Effect(_effectId); }
 
 private:
     void Caught();

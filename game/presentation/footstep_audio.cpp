@@ -32,6 +32,6 @@ void FootstepAudio::Step() {
     if (!_audioId.empty()) AudioManager::PlayAtPosition(_audioId, GetTransform().Position());
 }
 
-SEASIDE_REGISTER(FootstepAudio) { t.Field("_audioId", &FootstepAudio::_audioId); }
+SEASIDE_REGISTER(FootstepAudio) { t.Implements<IFeedbackSource>().Field("_audioId", &FootstepAudio::_audioId); }
 
 }  // namespace seaside

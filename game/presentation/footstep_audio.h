@@ -6,18 +6,20 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
 class CharacterStepObserver;
 
-class FootstepAudio : public Component {
+class FootstepAudio : public Component, public IFeedbackSource {
     SEASIDE_TYPE(FootstepAudio, Component)
 
 public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DescribeFeedback(FeedbackUse& use) const override { use.Sound(_audioId); }
 
 private:
     void Step();

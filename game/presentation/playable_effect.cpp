@@ -10,7 +10,8 @@ void PlayableEffect::Play() {
 }
 
 SEASIDE_REGISTER(PlayableEffect) {
-    t.Field("_playablePoint", &PlayableEffect::_playablePoint)
+    t.Implements<IFeedbackSource>()
+        .Field("_playablePoint", &PlayableEffect::_playablePoint)
         .Field("_playableId", &PlayableEffect::_playableId)
         .Method("Play", &PlayableEffect::Play);
 }

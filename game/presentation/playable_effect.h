@@ -6,14 +6,16 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class PlayableEffect : public Component {
+class PlayableEffect : public Component, public IFeedbackSource {
     SEASIDE_TYPE(PlayableEffect, Component)
 
 public:
     void Play();
+    void DescribeFeedback(FeedbackUse& use) const override { use.EffectWhenCalled("Play", _playableId); }
     void Setup(Transform* point, std::string id) {
         _playablePoint = point;
         _playableId = std::move(id);

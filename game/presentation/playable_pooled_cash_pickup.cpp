@@ -39,7 +39,8 @@ void PlayablePooledCashPickup::Play(const Vector3& worldPos, const std::string& 
 }
 
 SEASIDE_REGISTER(PlayablePooledCashPickup) {
-    t.Field("_playableTextId", &PlayablePooledCashPickup::_playableTextId)
+    t.Implements<IFeedbackSource>()
+        .Field("_playableTextId", &PlayablePooledCashPickup::_playableTextId)
         .Field("_audioClipId", &PlayablePooledCashPickup::_audioClipId)
         .Field("_textPlayableOffset", &PlayablePooledCashPickup::_textPlayableOffset)
         .Field("_particles", &PlayablePooledCashPickup::_particles);

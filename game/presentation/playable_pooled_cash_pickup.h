@@ -7,13 +7,14 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/particle_system.h"
+#include "game/presentation/feedback_source.h"
 #include "game/presentation/playable_pooled_object.h"
 
 namespace seaside {
 
 class PlayableObjectPool;
 
-class PlayablePooledCashPickup : public PlayablePooledObject {
+class PlayablePooledCashPickup : public PlayablePooledObject, public IFeedbackSource {
     SEASIDE_TYPE(PlayablePooledCashPickup, PlayablePooledObject)
 
 public:
@@ -21,6 +22,10 @@ public:
     void Play() override;
     void Play(const Vector3& worldPos);
     void Play(const Vector3& worldPos, const std::string& text);
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Sound(_audioClipId);
+        use.Effect(_playableTextId);
+    }
 
 private:
     std::string _playableTextId;

@@ -25,7 +25,7 @@ SEASIDE_REGISTER(PlayablePooledParticleSystem) {
 }
 
 SEASIDE_REGISTER(PlayablePooledParticleWithAudio) {
-    t.Field("_playableAudioId", &PlayablePooledParticleWithAudio::_playableAudioId);
+    t.Implements<IFeedbackSource>().Field("_playableAudioId", &PlayablePooledParticleWithAudio::_playableAudioId);
 }
 
 }  // namespace seaside

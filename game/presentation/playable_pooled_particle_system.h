@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/particle_system.h"
+#include "game/presentation/feedback_source.h"
 #include "game/presentation/playable_pooled_object.h"
 
 namespace seaside {
@@ -22,12 +23,13 @@ protected:
     Ref<ParticleSystem> particles;
 };
 
-class PlayablePooledParticleWithAudio : public PlayablePooledParticleSystem {
+class PlayablePooledParticleWithAudio : public PlayablePooledParticleSystem, public IFeedbackSource {
     SEASIDE_TYPE(PlayablePooledParticleWithAudio, PlayablePooledParticleSystem)
 
 public:
     void Play() override;
     void SetAudioId(std::string id) { _playableAudioId = std::move(id); }
+    void DescribeFeedback(FeedbackUse& use) const override { use.Sound(_playableAudioId); }
 
 private:
     std::string _playableAudioId;

@@ -13,7 +13,8 @@ void SoundEffect::Play() {
 }
 
 SEASIDE_REGISTER(SoundEffect) {
-    t.Field("_audioId", &SoundEffect::_audioId).Field("_atPosition", &SoundEffect::_atPosition).Method("Play", &SoundEffect::Play);
+    t.Implements<IFeedbackSource>()
+        .Field("_audioId", &SoundEffect::_audioId).Field("_atPosition", &SoundEffect::_atPosition).Method("Play", &SoundEffect::Play);
 }
 
 }  // namespace seaside

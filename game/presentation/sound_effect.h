@@ -5,14 +5,16 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class SoundEffect : public Component {
+class SoundEffect : public Component, public IFeedbackSource {
     SEASIDE_TYPE(SoundEffect, Component)
 
 public:
     void Play();
+    void DescribeFeedback(FeedbackUse& use) const override { use.SoundWhenCalled("Play", _audioId); }
     const std::string& AudioId() const { return _audioId; }
     void Setup(std::string audioId, bool atPosition) {
         _audioId = std::move(audioId);

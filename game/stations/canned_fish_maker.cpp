@@ -21,7 +21,8 @@ void CannedFishMaker::SetMaking(bool making) {
 }
 
 SEASIDE_REGISTER(CannedFishMaker) {
-    t.Field("_giveType", &CannedFishMaker::_giveType)
+    t.Implements<IFeedbackSource>()
+        .Field("_giveType", &CannedFishMaker::_giveType)
         .Field("_anim", &CannedFishMaker::_anim)
         .Field("_particle", &CannedFishMaker::_particle);
 }

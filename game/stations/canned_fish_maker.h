@@ -4,13 +4,14 @@
 // while it works.
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
+#include "game/presentation/feedback_source.h"
 #include "game/stations/processing_station.h"
 #include "game/stations/station_giver.h"
 #include "game/stations/station_receiver.h"
 
 namespace seaside {
 
-class CannedFishMaker : public ProcessingStation {
+class CannedFishMaker : public ProcessingStation, public IFeedbackSource {
     SEASIDE_TYPE(CannedFishMaker, ProcessingStation)
 
 public:
@@ -18,6 +19,10 @@ public:
     FishType* GiveType() const { return _giveType.Get(); }
     void SetGiveType(FishType* type) { _giveType = type; }
     void SetAnimator(Animator* anim) { _anim = anim; }
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Needs("_anim", static_cast<bool>(_anim), "the machine never moves while it works");
+        use.Needs("_particle", static_cast<bool>(_particle), "the machine shows no steam while it works");
+    }
 
 protected:
     void ProductArrived(FishObject& product) override;

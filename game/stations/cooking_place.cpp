@@ -9,7 +9,8 @@ void CookingPlace::SetCooking(bool cooking) {
 }
 
 SEASIDE_REGISTER(CookingPlace) {
-    t.Field("_friedFishType", &CookingPlace::_friedFishType).Field("_chefAnim", &CookingPlace::_chefAnim);
+    t.Implements<IFeedbackSource>()
+        .Field("_friedFishType", &CookingPlace::_friedFishType).Field("_chefAnim", &CookingPlace::_chefAnim);
 }
 SEASIDE_REGISTER(CookingPlace_Receiver) { t.Field("_cookingPlace", &CookingPlace_Receiver::_cookingPlace); }
 SEASIDE_REGISTER(CookingPlace_Giver) { t.Field("_cookingPlace", &CookingPlace_Giver::_cookingPlace); }

@@ -2,13 +2,14 @@
 // The cooking place: raw fish in, fried fish out. The cook's animator plays "cooking" from the
 // moment a fish starts moving to the trade point until it is done; the fish stays visible there.
 #include "engine/animation/animator.h"
+#include "game/presentation/feedback_source.h"
 #include "game/stations/processing_station.h"
 #include "game/stations/station_giver.h"
 #include "game/stations/station_receiver.h"
 
 namespace seaside {
 
-class CookingPlace : public ProcessingStation {
+class CookingPlace : public ProcessingStation, public IFeedbackSource {
     SEASIDE_TYPE(CookingPlace, ProcessingStation)
 
 public:
@@ -16,6 +17,9 @@ public:
     FishType* FriedFishType() const { return _friedFishType.Get(); }
     void SetFriedFishType(FishType* type) { _friedFishType = type; }
     void SetChefAnimator(Animator* anim) { _chefAnim = anim; }
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Needs("_chefAnim", static_cast<bool>(_chefAnim), "the cook never moves");
+    }
 
 protected:
     void ProductMoving(FishObject&) override { SetCooking(true); }

@@ -32,7 +32,8 @@ void StackAudio::Play(const std::string& id, const FishObject* obj) {
 }
 
 SEASIDE_REGISTER(StackAudio) {
-    t.Field("_stack", &StackAudio::_stack)
+    t.Implements<IFeedbackSource>()
+        .Field("_stack", &StackAudio::_stack)
         .Field("_stackMulti", &StackAudio::_stackMulti)
         .Field("_isMultiStack", &StackAudio::_isMultiStack)
         .Field("_receiveId", &StackAudio::_receiveId)

@@ -6,15 +6,20 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/fishing/fish_stacks.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class StackAudio : public Component {
+class StackAudio : public Component, public IFeedbackSource {
     SEASIDE_TYPE(StackAudio, Component)
 
 public:
     void Start() override;
     void OnDestroy() override;
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Effect(_receiveId);
+        use.Effect(_giveId);
+    }
 
     void SetSingleStack(FishStack* stack) {
         _stack = stack;

@@ -96,7 +96,8 @@ void Staff::BlendArms(float weight) {
 }
 
 SEASIDE_REGISTER(Staff) {
-    t.Field("_stack", &Staff::_stack)
+    t.Implements<IFeedbackSource>()
+        .Field("_stack", &Staff::_stack)
         .Field("_canPickTypes", &Staff::_canPickTypes)
         .Field("_canGiveFor", &Staff::_canGiveFor)
         .Field("_anim", &Staff::_anim)

@@ -17,10 +17,11 @@
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/fishing/fish_type.h"
+#include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class Staff : public Component {
+class Staff : public Component, public IFeedbackSource {
     SEASIDE_TYPE(Staff, Component)
 
 public:
@@ -28,6 +29,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void DescribeFeedback(FeedbackUse& use) const override {
+        use.Needs("_anim", static_cast<bool>(_anim), "the carrying pose never shows");
+    }
 
     FishStack* Stack() const { return _stack.Get(); }
     int Priority() const { return _priority; }
