@@ -62,15 +62,21 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return text.empty() ? "none" : text;
 }
 
+// Warnings (wiring a player would miss, such as a sound nothing plays) are listed beside the errors
+// but leave the content valid.
 int CheckContentOnly(const std::string& contentDirectory, std::ostream& out, std::ostream& err) {
-    const std::vector<ContentError> problems = ValidateContent(contentDirectory);
+    std::vector<ContentError> warnings;
+    const std::vector<ContentError> problems = ValidateContent(contentDirectory, warnings);
     for (const ContentError& e : problems) err << e.ToString() << '\n';
+    for (const ContentError& w : warnings) err << w.ToString() << '\n';
     if (!problems.empty()) {
         err << fmt::format("seaside: the content in {} has {} problem{}\n", contentDirectory, problems.size(),
                            problems.size() == 1 ? "" : "s");
         return ExitContent;
     }
-    out << fmt::format("seaside: the content in {} is valid\n", contentDirectory);
+    out << fmt::format("seaside: the content in {} is valid{}\n", contentDirectory,
+                       warnings.empty() ? ""
+                                        : fmt::format(" ({} warning{})", warnings.size(), warnings.size() == 1 ? "" : "s"));
     return ExitOk;
 }
 

@@ -7,9 +7,11 @@
 #include <regex>
 
 #include <csignal>
+#include <fmt/format.h>
 
 #include "apps/seaside/input_tape.h"
 #include "engine/content/content.h"
+#include "engine/io/json.h"
 #include "scenarios/seaside_process.h"
 #include "support/temp_folder.h"
 
@@ -250,6 +252,31 @@ TEST(ContentCheckModeTest, ValidContentExitsZeroAndBrokenContentNamesFileAndPoin
     EXPECT_NE(broken.err.find("gameplay.json"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("/objects/"), std::string::npos) << broken.err;
     EXPECT_EQ(broken.out.find("Seaside headless run"), std::string::npos) << "a check runs nothing";
+}
+
+// A sound that nothing in the level plays is a warning: listed with its file and pointer, and the
+// content stays valid.
+TEST(ContentCheckModeTest, WarningsAreListedAndLeaveTheContentValid) {
+    test::TempFolder temp;
+    const fs::path content = fs::path(temp.Path()) / "content";
+    fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
+    const fs::path clips = content / "assets" / "audio" / "audio_clips.json";
+    Json database = Json::parse(std::ifstream(clips));
+    Json unplayed = database["fields"]["_entries"].at(0);
+    unplayed["Key"] = "never_played";
+    database["fields"]["_entries"].push_back(unplayed);
+    const fs::path scene = content / "scenes" / "gameplay.json";
+    Json level = Json::parse(std::ifstream(scene));
+    level["objects"].push_back({{"name", "FeedbackCheck"}, {"components", {{{"type", "FeedbackCheck"}}}}});
+    WriteFile(clips, database.dump(2));
+    WriteFile(scene, level.dump(2));
+
+    const test::RunResult checked = test::RunSeaside({"--check", "--content", content.string()});
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    EXPECT_NE(checked.out.find("is valid ("), std::string::npos) << checked.out;
+    const std::string entry = fmt::format("audio_clips.json:/fields/_entries/{}: warning:",
+                                          database["fields"]["_entries"].size() - 1);
+    EXPECT_NE(checked.err.find(entry), std::string::npos) << checked.err;
 }
 
 }  // namespace
