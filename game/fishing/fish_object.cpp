@@ -52,7 +52,12 @@ void FishObject::SetType(FishType* type) {
 
 void FishObject::Despawn() {
     AnimatedPooledObject<FishObject>::Despawn();
-    GetTransform().SetParent(nullptr, /*keepWorldPose=*/true);
+    // Detached with its own scale: keeping the world scale would carry the last holder's into the
+    // object's next life.
+    Transform& transform = GetTransform();
+    const Vector3 ownScale = transform.LocalScale();
+    transform.SetParent(nullptr, /*keepWorldPose=*/true);
+    transform.SetLocalScale(ownScale);
 }
 
 SEASIDE_REGISTER(FishObject) {

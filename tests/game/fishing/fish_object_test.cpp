@@ -76,10 +76,12 @@ TEST_F(FishObjectTest, AReturnedObjectIsIdleAndDetached) {
     FishObject* fish = pool->GetObject();
     ASSERT_NE(fish, nullptr);
     GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform().SetLocalScale(Vector3(0.5f));  // a scaled stack: its scale stays with it
     fish->GetTransform().SetParent(&holder->GetTransform());
     fish->ReturnToPool();
     EXPECT_FALSE(fish->GetGameObject().ActiveSelf());
     EXPECT_EQ(fish->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(fish->GetTransform().LocalScale(), Vector3(1.0f));
     EXPECT_EQ(pool->GetObject(), fish);
 }
 
