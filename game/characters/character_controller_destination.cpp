@@ -14,6 +14,10 @@ namespace {
 constexpr float kAgentArrivalTolerance = 0.01f;
 // How much further than its stopping distance a standing walker may be pushed before it walks back.
 constexpr float kPushedSlack = 0.1f;
+// Slower than this (units per second), a walker near its destination counts as standing still; this
+// long standing still there (seconds), it is held off by others.
+constexpr float kStandstillSpeed = 0.05f;
+constexpr float kHeldOffSeconds = 0.25f;
 float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 }  // namespace
 
@@ -40,7 +44,7 @@ void CharacterControllerDestination::Update() {
     // A walker stepping back to its place keeps facing the way it was turned when it arrived.
     if (UpdateRotation() && !_returning) TurnTowardVelocity(*agent);
     if (!_reachedDestination) {
-        if (HasArrived(*agent)) ReportArrival();
+        if (HasArrived(*agent) || HeldOffItsDestination(*agent)) ReportArrival();
         return;
     }
     HoldPlace(*agent);
@@ -49,6 +53,7 @@ void CharacterControllerDestination::Update() {
 void CharacterControllerDestination::SetDestination(const Vector3& destination, Callback onReach) {
     _oneTimeDestinationReachedCallback = std::move(onReach);
     _holdsPlace = _returning = false;
+    _stillSeconds = 0;
     // A request the agent refuses (it is not enabled, and says so) starts no walk: no arrival is
     // reported for a place the walker never went to.
     NavMeshAgent* agent = _agent.Get();
@@ -131,6 +136,20 @@ bool CharacterControllerDestination::HasArrived(const NavMeshAgent& agent) const
     if (agent.PathPending()) return false;
     if (agent.RemainingDistance() > std::max(agent.StoppingDistance(), kAgentArrivalTolerance)) return false;
     return !agent.HasPath() || glm::dot(agent.Velocity(), agent.Velocity()) == 0.0f;
+}
+
+// The crowd keeps walkers apart: one walking to a place beside another that stands still slows to a
+// standstill short of it, where its way in and that push balance, and would never arrive. Standing
+// still for a moment within its own radius of the end, it has come as close as it can: it stops
+// there and arrives.
+bool CharacterControllerDestination::HeldOffItsDestination(NavMeshAgent& agent) {
+    const bool still = !agent.PathPending() && agent.HasPath() &&
+                       agent.RemainingDistance() <= std::max(agent.StoppingDistance(), agent.Radius()) &&
+                       glm::length(agent.Velocity()) < kStandstillSpeed;
+    _stillSeconds = still ? _stillSeconds + Time::DeltaTime() : 0.0f;
+    if (_stillSeconds < kHeldOffSeconds) return false;
+    agent.ResetPath();
+    return true;
 }
 
 void CharacterControllerDestination::ReportArrival() {
