@@ -60,7 +60,6 @@ void CharacterControllerDestination::SetDestination(const Vector3& destination, 
     _reachedDestination = !(agent && agent->SetDestination(destination));
 }
 
-
 // Others walking by push an agent that stands still; one pushed further than its stopping distance
 // (and a margin) from where it came to rest walks back there, without a second arrival.
 void CharacterControllerDestination::HoldPlace(NavMeshAgent& agent) {
@@ -128,7 +127,6 @@ void CharacterControllerDestination::TurnTowardVelocity(const NavMeshAgent& agen
     const Quaternion target = Quat::LookRotation({velocity.x, 0.0f, velocity.z}, Vec3::Up);
     transform.SetRotation(RotateTowards(transform.Rotation(), target, step));
 }
-
 
 // Without a path, being within the stopping distance is enough; with one, the agent must also have
 // come to a standstill.
