@@ -9,6 +9,18 @@
 
 namespace seaside {
 
+namespace {
+// An agent without a stopping distance stops this close to its path's end, and reports what is left.
+constexpr float kAgentArrivalTolerance = 0.01f;
+// How much further than its stopping distance a standing walker may be pushed before it walks back.
+constexpr float kPushedSlack = 0.1f;
+// Slower than this (units per second), a walker near its destination counts as standing still; this
+// long standing still there (seconds), it is held off by others.
+constexpr float kStandstillSpeed = 0.05f;
+constexpr float kHeldOffSeconds = 0.25f;
+float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
+}  // namespace
+
 void CharacterControllerDestination::OnEnable() {
     _baseMoveSpeed.SubscribeValueChanged(
         FloatReference::Handler(this, static_cast<void (CharacterControllerDestination::*)(float)>(
@@ -27,18 +39,38 @@ void CharacterControllerDestination::Start() {
 }
 
 void CharacterControllerDestination::Update() {
-    const NavMeshAgent* agent = _agent.Get();
+    NavMeshAgent* agent = _agent.Get();
     if (!agent) return;
-    if (UpdateRotation()) TurnTowardVelocity(*agent);
-    if (!_reachedDestination && HasArrived(*agent)) ReportArrival();
+    // A walker stepping back to its place keeps facing the way it was turned when it arrived.
+    if (UpdateRotation() && !_returning) TurnTowardVelocity(*agent);
+    if (!_reachedDestination) {
+        if (HasArrived(*agent) || HeldOffItsDestination(*agent)) ReportArrival();
+        return;
+    }
+    HoldPlace(*agent);
 }
 
 void CharacterControllerDestination::SetDestination(const Vector3& destination, Callback onReach) {
     _oneTimeDestinationReachedCallback = std::move(onReach);
+    _holdsPlace = _returning = false;
+    _stillSeconds = 0;
     // A request the agent refuses (it is not enabled, and says so) starts no walk: no arrival is
     // reported for a place the walker never went to.
     NavMeshAgent* agent = _agent.Get();
     _reachedDestination = !(agent && agent->SetDestination(destination));
+}
+
+// Others walking by push an agent that stands still; one pushed further than its stopping distance
+// (and a margin) from where it came to rest walks back there, without a second arrival.
+void CharacterControllerDestination::HoldPlace(NavMeshAgent& agent) {
+    if (!_holdsPlace) return;
+    if (_returning) {
+        if (!agent.PathPending() && !agent.HasPath()) _returning = false;
+        return;
+    }
+    const float slack = std::max(agent.StoppingDistance(), kAgentArrivalTolerance) + kPushedSlack;
+    if (FlatDistance(GetTransform().Position(), _place) <= slack) return;
+    if (agent.IsActiveAndEnabled() && agent.SetDestination(_place)) _returning = true;
 }
 
 void CharacterControllerDestination::UpdateAgentSpeed() {
@@ -96,11 +128,6 @@ void CharacterControllerDestination::TurnTowardVelocity(const NavMeshAgent& agen
     transform.SetRotation(RotateTowards(transform.Rotation(), target, step));
 }
 
-namespace {
-// An agent without a stopping distance stops this close to its path's end, and reports what is left.
-constexpr float kAgentArrivalTolerance = 0.01f;
-}  // namespace
-
 // Without a path, being within the stopping distance is enough; with one, the agent must also have
 // come to a standstill.
 bool CharacterControllerDestination::HasArrived(const NavMeshAgent& agent) const {
@@ -109,8 +136,24 @@ bool CharacterControllerDestination::HasArrived(const NavMeshAgent& agent) const
     return !agent.HasPath() || glm::dot(agent.Velocity(), agent.Velocity()) == 0.0f;
 }
 
+// The crowd keeps walkers apart: one walking to a place beside another that stands still slows to a
+// standstill short of it, where its way in and that push balance, and would never arrive. Standing
+// still for a moment within its own radius of the end, it has come as close as it can: it stops
+// there and arrives.
+bool CharacterControllerDestination::HeldOffItsDestination(NavMeshAgent& agent) {
+    const bool still = !agent.PathPending() && agent.HasPath() &&
+                       agent.RemainingDistance() <= std::max(agent.StoppingDistance(), agent.Radius()) &&
+                       glm::length(agent.Velocity()) < kStandstillSpeed;
+    _stillSeconds = still ? _stillSeconds + Time::DeltaTime() : 0.0f;
+    if (_stillSeconds < kHeldOffSeconds) return false;
+    agent.ResetPath();
+    return true;
+}
+
 void CharacterControllerDestination::ReportArrival() {
     _reachedDestination = true;
+    _holdsPlace = true;
+    _place = GetTransform().Position();
     DestinationReached.Raise();
     // Read after the handlers ran: one of them may have set a new destination and callback.
     if (_oneTimeDestinationReachedCallback) {

@@ -4,7 +4,10 @@
 // starts a walk, and the first frame whose check passes reports it: DestinationReached first, then
 // the one-time callback held at that moment (so a handler may replace it). The agent answers a
 // request over the next frames, so the arrival always comes in a later frame than its request. A
-// request the agent refuses (it is not enabled) starts no walk and reports nothing.
+// request the agent refuses (it is not enabled) starts no walk and reports nothing. A walker that
+// others keep from its destination arrives where it stands once it stands still within its radius
+// of the end. Once arrived, the walker holds the place where it came to rest: pushed off it by
+// others, it walks back (without turning and without reporting a second arrival).
 //
 // The agent's speed is MoveIntensity × BaseMoveSpeed, re-applied when either changes. Who turns the
 // body: nobody (None), this controller toward the agent's velocity (Controller), or the agent
@@ -70,7 +73,9 @@ private:
     void ApplyAgentRotationMode();
     void TurnTowardVelocity(const NavMeshAgent& agent);
     bool HasArrived(const NavMeshAgent& agent) const;
+    bool HeldOffItsDestination(NavMeshAgent& agent);
     void ReportArrival();
+    void HoldPlace(NavMeshAgent& agent);
 
     Ref<NavMeshAgent> _agent;
     RotationUpdater _rotationUpdater = RotationUpdater::None;
@@ -79,6 +84,12 @@ private:
     FloatReference _baseMoveSpeed{3.5f};
     float _moveIntensity = 1.0f;
     bool _reachedDestination = true;
+    // Run-time: where the walker came to rest at its last arrival, and whether it is walking back
+    // there after being pushed off.
+    Vector3 _place{0, 0, 0};
+    bool _holdsPlace = false;
+    bool _returning = false;
+    float _stillSeconds = 0;  // how long the walker has stood still near its destination without arriving
     Callback _oneTimeDestinationReachedCallback;
 };
 

@@ -94,10 +94,34 @@ void Customer::GoToStandPoint() {
         return;
     }
     _standPoint = point;
-    controller->SetDestination(point->GetTransform().Position());
     point->SetCustomer(this);
-    if (!_turnsTowardShelf) controller->DestinationReached.Subscribe(this, &Customer::TurnTowardShelf);
-    _turnsTowardShelf = true;
+    if (!_listensForArrival) controller->DestinationReached.Subscribe(this, &Customer::HandleArrival);
+    _listensForArrival = true;
+    _approaching = true;
+    controller->SetDestination(ApproachPoint(*point, *shelf));
+}
+
+// Stand points stand side by side in front of their shelf, so the way to a far one may lead past a
+// near one's occupant, who would be pushed off its place. A customer comes up from the front: first
+// to a point kApproachDistance out from its stand point, away from the shelf, then straight in.
+Vector3 Customer::ApproachPoint(const StandPoint& point, const Shelf& shelf) {
+    const Vector3 place = point.GetTransform().Position();
+    Vector3 outward = place - shelf.GetTransform().Position();
+    outward.y = 0;
+    const float length = glm::length(outward);
+    if (length < 1e-4f) return place;
+    return place + outward * (kApproachDistance / length);
+}
+
+void Customer::HandleArrival() {
+    if (!_approaching) {
+        TurnTowardShelf();
+        return;
+    }
+    _approaching = false;
+    const StandPoint* point = _standPoint.Get();
+    CharacterControllerDestination* controller = _controller.Get();
+    if (point && controller) controller->SetDestination(point->GetTransform().Position());
 }
 
 void Customer::TurnTowardShelf() {
@@ -203,10 +227,11 @@ void Customer::UnsubscribeFromStack() {
 }
 
 void Customer::UnsubscribeFromController() {
-    if (!_turnsTowardShelf) return;
-    _turnsTowardShelf = false;
+    _approaching = false;
+    if (!_listensForArrival) return;
+    _listensForArrival = false;
     if (CharacterControllerDestination* controller = _controller.Get())
-        controller->DestinationReached.Unsubscribe(this, &Customer::TurnTowardShelf);
+        controller->DestinationReached.Unsubscribe(this, &Customer::HandleArrival);
 }
 
 SEASIDE_REGISTER(Customer) {

@@ -51,7 +51,8 @@ public:
     // The first free stand point of the shelf (nothing is reserved); unchanged without a shelf or
     // when the shelf is full on stand.
     void SetStandPoint();
-    // Walks to the first free stand point and reserves it until the order is complete.
+    // Reserves the first free stand point until the order is complete and walks there, coming up
+    // from the front (by way of a point out from it, away from the shelf), then faces the shelf.
     void GoToStandPoint();
     // Raises OnLeave and walks to the exit, where the customer dies.
     void LeaveBar();
@@ -82,6 +83,11 @@ public:
     void SetTimings(float moneyDropInterval, float rotationAndMoveDuration, float animationTransitionSpeed);
 
 private:
+    // How far out from its stand point a customer comes up to it from the front (world units).
+    static constexpr float kApproachDistance = 2.0f;
+
+    static Vector3 ApproachPoint(const StandPoint& point, const Shelf& shelf);
+    void HandleArrival();
     void TurnTowardShelf();
     void Die();
     void RaiseHands(FishObject*);
@@ -108,7 +114,8 @@ private:
 
     Ref<FishStack> _subscribedStack;
     bool _registered = false;
-    bool _turnsTowardShelf = false;
+    bool _listensForArrival = false;
+    bool _approaching = false;  // on the way to the point in front of the stand point
     bool _cashedOut = false;
     bool _leaving = false;
     bool _dead = false;

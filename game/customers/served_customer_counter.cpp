@@ -1,6 +1,7 @@
 #include "game/customers/served_customer_counter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/registry.h"
 #include "game/customers/customer.h"
@@ -58,7 +59,8 @@ void ServedCustomerCounter::RemoveCustomer(Customer* customer) {
 
 void ServedCustomerCounter::IncreaseCount() {
     OnValueChange.Raise();
-    ++_servedCustomersCount;
+    // A saved count may already be at the limit: it stays there rather than wrap to a negative one.
+    if (_servedCustomersCount < std::numeric_limits<int>::max()) ++_servedCustomersCount;
     SaveManager::Upload(CountSaveKey, _servedCustomersCount);
     CustomerLedger::RecordServed();
 }

@@ -1,5 +1,8 @@
 #include "game/debug/debug_ui_resource_view.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/registry.h"
 
 #include "game/debug/debug_text_parse.h"
@@ -49,8 +52,12 @@ void Debug_UI_ResourceView::AddResource() {
     Resource* resource = _resource.Get();
     InputField* field = _amountInput.Get();
     if (!resource || !field) return;
-    if (const std::optional<int> amount = DebugTextParse::Int(field->GetText()))
-        resource->SetAmount(resource->Amount() + *amount);
+    const std::optional<int> amount = DebugTextParse::Int(field->GetText());
+    if (!amount) return;
+    // Summed wide and held at the balance's limits: a large amount fills it instead of wrapping it.
+    const long long sum = static_cast<long long>(resource->Amount()) + *amount;
+    resource->SetAmount(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max())));
 }
 
 }  // namespace seaside

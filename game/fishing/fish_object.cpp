@@ -33,10 +33,14 @@ void FishObject::SetType(FishType* type) {
     GameObject* model = type->CreateModel(nullptr);
     if (!model) return;
     Transform& modelTransform = model->GetTransform();
+    const Vector3 authoredScale = modelTransform.LocalScale();
     modelTransform.SetPosition(GetTransform().Position());
     modelTransform.SetRotation(Quat::Identity);
     modelTransform.SetParent(holder, /*keepWorldPose=*/true);
     modelTransform.SetLocalPosition(Vector3(0.0f));
+    // Only the world rotation is kept: the scale is the model's own under the holder, or it would
+    // depend on the holder's scale at this moment (swimming, shrunk when caught, carried).
+    modelTransform.SetLocalScale(authoredScale);
     _model = model;
 
     if (AnimatorController* controller = type->Animator()) {
@@ -48,7 +52,12 @@ void FishObject::SetType(FishType* type) {
 
 void FishObject::Despawn() {
     AnimatedPooledObject<FishObject>::Despawn();
-    GetTransform().SetParent(nullptr, /*keepWorldPose=*/true);
+    // Detached with its own scale: keeping the world scale would carry the last holder's into the
+    // object's next life.
+    Transform& transform = GetTransform();
+    const Vector3 ownScale = transform.LocalScale();
+    transform.SetParent(nullptr, /*keepWorldPose=*/true);
+    transform.SetLocalScale(ownScale);
 }
 
 SEASIDE_REGISTER(FishObject) {

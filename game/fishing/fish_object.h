@@ -1,7 +1,8 @@
 #pragma once
 // FishObject: the one carried object for every product (a raw fish, a fried fish, a can). Its kind
 // (Type) decides the model hung under _modelParent; SetType swaps it. Its global pool is
-// Fish_ObjectPool. A returned object is inactive and detached from any parent.
+// Fish_ObjectPool. A returned object is inactive and detached from any parent, with its own scale.
+// The model keeps its authored scale under _modelParent, whatever the holder's scale at a change.
 //
 // Anim is the animation component of the current model, or none when the kind has no controller:
 // a kind change never leaves it pointing at the previous (destroyed) model.

@@ -12,6 +12,14 @@ void ProgressTrigger::Awake() {
     BaseEventListener::Awake();
 }
 
+void ProgressTrigger::OnDisable() {
+    BaseEventListener::OnDisable();
+    // Switched off, it hears no exit: whoever is inside is taken as gone, or the volume switched
+    // on again would fill and complete for nobody. When the whole object was off, whoever is still
+    // there enters again as its collider comes back.
+    if (_isTriggered) HandleExit(nullptr);
+}
+
 void ProgressTrigger::SubscribeToEvents() {
     if (SimpleTrigger* trigger = _trigger.Get()) {
         trigger->OnEnter.Subscribe(this, &ProgressTrigger::HandleEnter);

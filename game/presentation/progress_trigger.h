@@ -2,7 +2,8 @@
 // ProgressTrigger: fills a 0..1 progress while something is inside the SimpleTrigger on its object.
 // After an entry it waits _delay seconds, then gains _progressPerSecond per second (the frame in
 // which the delay runs out already gains). Any exit cancels the progress, even with others inside.
-// At 1 it completes; with _resetOnComplete it starts again from 0.
+// At 1 it completes; with _resetOnComplete it starts again from 0. Switching it off ends a stay as
+// an exit does.
 #include <cstdint>
 
 #include "engine/core/event.h"
@@ -32,6 +33,7 @@ public:
     bool IsTriggered() const { return _isTriggered; }
 
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
 protected:

@@ -15,14 +15,29 @@ Tween SharedAnimationBase::MakeTween(Transform& transform) {
 
 void SharedAnimationBase::RegisterAnimatedObject(Transform& transform) {
     if (IsRegistered(transform)) return;
+    // A pulse still springing back from before would fight the new one, and the new one would
+    // start from the scale it caught: the old one ends at its rest at once.
+    if (auto finishing = _finishing.find(Key(transform)); finishing != _finishing.end()) {
+        finishing->second.Kill(true);
+        _finishing.erase(finishing);
+    }
     _tweens.emplace(Key(transform), MakeTween(transform));
 }
 
 void SharedAnimationBase::UnregisterAnimatedObject(Transform& transform) {
     auto it = _tweens.find(Key(transform));
     if (it == _tweens.end()) return;
-    it->second.Kill();  // nothing else will use it; a kept tween would stay alive for ever
+    // Only the entry goes. A pulse under way plays out, so the object springs back to where it
+    // started; a kept tween that nothing will restart would stay alive for ever.
+    Tween tween = it->second;
     _tweens.erase(it);
+    std::erase_if(_finishing, [](const auto& entry) { return !entry.second.IsPlaying(); });
+    if (tween.IsPlaying()) {
+        tween.SetAutoKill(true);
+        _finishing.emplace(Key(transform), tween);
+    } else {
+        tween.Kill();
+    }
 }
 
 bool SharedAnimationBase::IsRegistered(const Transform& transform) const {

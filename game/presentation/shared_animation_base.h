@@ -1,7 +1,8 @@
 #pragma once
 // SharedAnimationBase: one animation asset applied to many objects, each with a reusable tween of
 // its own (kept after completion, paused until animated). Stacks register their transform when
-// enabled, unregister when disabled, and call Animate on every receive or give. Animate restarts an
+// enabled, unregister when disabled, and call Animate on every receive or give. Unregistering
+// lets a pulse under way play out, so the object returns to its resting scale. Animate restarts an
 // object's tween unless it is still playing and _animateIfTweening is off; animating an object that
 // was never registered logs "Animated object is not registered for animation!" and does nothing.
 #include <cstdint>
@@ -31,6 +32,8 @@ private:
     Tween MakeTween(Transform& transform);
 
     std::unordered_map<std::uint64_t, Tween> _tweens;
+    // Pulses of unregistered objects still springing back (they die when they end).
+    std::unordered_map<std::uint64_t, Tween> _finishing;
     bool _animateIfTweening = false;
 };
 

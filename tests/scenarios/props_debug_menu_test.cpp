@@ -4,6 +4,7 @@
 // saved; clear restarts from nothing and leaves no save file behind.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/time/time.h"
@@ -100,6 +101,15 @@ TEST_F(PropsDebugMenuTest, TheMoneyViewAddsWhatIsTypedAndRemembersIt) {
     }
     EXPECT_EQ(PreferenceStore::GetString(Debug_UI_Menu::PREFERENCE_KEY).value_or(""),
               R"({"ResourcesAddAmounts":{"money":"100","xp":"100"}})");
+}
+
+// Typed and added twice, the largest whole number fills the balance to its limit and no further.
+TEST_F(PropsDebugMenuTest, TheMoneyViewStopsAtTheLargestBalance) {
+    PressKey(Key::F1);
+    for (int press = 0; press < 2; ++press) {
+        AddMoney("2147483647");
+        EXPECT_EQ(money->Amount(), std::numeric_limits<int>::max());
+    }
 }
 
 TEST_F(PropsDebugMenuTest, TheTimeScaleFieldAndItsPlusSetTheGamesTimeScale) {

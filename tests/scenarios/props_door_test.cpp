@@ -1,6 +1,6 @@
 // The storehouse door on the real level, walked through by the player with the stick: the leaf
 // swings to the side away from the player, whichever way the player comes, and turns back shut two
-// seconds after the doorway has emptied.
+// seconds after the doorway has emptied; caught swinging shut, it opens as far as from shut.
 #include <gtest/gtest.h>
 
 #include "game/presentation/trigger_counter.h"
@@ -84,6 +84,42 @@ TEST_F(PropsDoorTest, TurningBackWithinTheDelayKeepsItOpen) {
     EXPECT_TRUE(door->IsOpen()) << "the countdown started again when the doorway emptied";
     StepSeconds(0.3f);
     EXPECT_FALSE(door->IsOpen());
+}
+
+// Caught swinging shut, the door opens as far as a shut door does: walked through from the other side
+// it swings the other way, from the same side again it goes no further than the whole angle.
+TEST_F(PropsDoorTest, CaughtSwingingShutItOpensAsFarAsFromShut) {
+    const float z = doorAt.z;
+    ASSERT_TRUE(WalkTo({doorAt.x + 2, 0, z + 5}, 0.5f));
+    ASSERT_TRUE(WalkTo({doorAt.x, 0, z + 5}, 0.3f));
+    WalkThrough(z - 4);
+    StepSeconds(1.0f);
+    const float wholeSwing = -LeafSwing();  // swung south, away from the player coming from the north
+    ASSERT_GT(wholeSwing, 0.9f);
+
+    // Waits just south of the doorway until the leaf is half-way shut, then walks north through it.
+    const auto catchItShuttingFromTheSouth = [&] {
+        ASSERT_TRUE(WalkTo({doorAt.x, 0, z - 2.5f}, 0.3f));
+        ASSERT_EQ(doorway->Count(), 0) << "waiting outside the doorway";
+        for (int frame = 0; frame < 300 && door->IsOpen(); ++frame) Step();
+        ASSERT_FALSE(door->IsOpen()) << "closing";
+        StepSeconds(0.2f);
+        ASSERT_GT(std::abs(LeafSwing()), 0.2f) << "not yet shut";
+        ASSERT_LT(std::abs(LeafSwing()), wholeSwing - 0.2f) << "on its way shut";
+        WalkThrough(z + 5);
+        StepSeconds(0.6f);
+    };
+    {
+        SCOPED_TRACE("from the other side");
+        catchItShuttingFromTheSouth();
+        EXPECT_NEAR(LeafSwing(), wholeSwing, 0.02f);
+    }
+    {
+        SCOPED_TRACE("from the same side");
+        WalkThrough(z - 4);  // back south while it stands open: nothing changes
+        catchItShuttingFromTheSouth();
+        EXPECT_NEAR(LeafSwing(), wholeSwing, 0.02f);
+    }
 }
 
 }  // namespace

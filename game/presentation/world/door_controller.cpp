@@ -1,5 +1,7 @@
 #include "game/presentation/world/door_controller.h"
 
+#include <cmath>
+
 #include "engine/tween/tweening.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/velto_logger.h"
@@ -72,8 +74,21 @@ void DoorController::StopCountdown() {
     _countdown = {};
 }
 
-// The whole opening angle about the leaf's own up axis: the leaf ends _openAngle degrees from closed
-// whatever the controller's own rotation (see docs/world-props.md).
+namespace {
+// The leaf's signed turn from closed about its local up axis, in degrees (−180 … 180]: the leaf only
+// ever turns about that axis.
+float TurnFromClosed(const Transform& leaf) {
+    const Quaternion q = leaf.LocalRotation();
+    float degrees = glm::degrees(2.0f * std::atan2(q.y, q.w));
+    if (degrees > 180.0f) degrees -= 360.0f;
+    if (degrees <= -180.0f) degrees += 360.0f;
+    return degrees;
+}
+}  // namespace
+
+// The leaf ends the whole opening angle from closed, about its own up axis, whatever the controller's
+// own rotation (see docs/world-props.md) and wherever a closing swing left it: it turns by what is
+// left to go.
 void DoorController::Open(int sign) {
     Transform* leaf = _doorTransform.Get();
     _isOpen = true;
@@ -83,7 +98,7 @@ void DoorController::Open(int sign) {
     }
     Tweening::Kill(*leaf);
     const float angle = (_invertDirection ? -_openAngle : _openAngle) * static_cast<float>(sign < 0 ? -1 : 1);
-    Tweens::LocalRotateAdd(*leaf, Vec3::Up, angle, _openDuration).SetEase(_openEase, _openEaseOvershoot);
+    Tweens::LocalRotateAdd(*leaf, Vec3::Up, angle - TurnFromClosed(*leaf), _openDuration).SetEase(_openEase, _openEaseOvershoot);
 }
 
 void DoorController::Close() {

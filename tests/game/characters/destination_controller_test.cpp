@@ -3,6 +3,7 @@
 // the agent's speed, turning, and taps on the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,31 @@ TEST_F(DestinationControllerTest, TheCallbackReadAfterTheHandlersIsTheOneThatRun
     EXPECT_EQ(first, 0);
     EXPECT_EQ(third, 1);
     EXPECT_LT(FlatDistance(Position(walker->Agent()), {0, 0, 0}), 0.1f);
+}
+
+// Another walker going straight through where it stands pushes it off; it steps back to its place,
+// facing as it did, and reports no second arrival.
+TEST_F(DestinationControllerTest, AWalkerPushedOffItsPlaceStepsBackWithoutTurning) {
+    walker->SetRotationUpdateHandler(CharacterControllerDestination::RotationUpdater::Controller);
+    walker->SetDestination({0, 0, 0});
+    ASSERT_GT(StepsUntilReached(), 0);
+    const Vector3 place = walker->GetTransform().Position();
+    const Quaternion facing = walker->GetTransform().Rotation();
+    log.clear();
+
+    NavMeshAgent* passer = Agent({-4, 0, 0.1f}, "Passer");
+    Step();
+    passer->SetDestination({4, 0, 0.1f});
+    float pushed = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Step();
+        pushed = std::max(pushed, glm::length(walker->GetTransform().Position() - place));
+    }
+    ASSERT_GT(pushed, 0.3f) << "the passer pushes it off";
+    EXPECT_LE(glm::length(walker->GetTransform().Position() - place), 0.11f);
+    EXPECT_NEAR(glm::abs(glm::dot(walker->GetTransform().Rotation(), facing)), 1.0f, 1e-4f);
+    EXPECT_TRUE(walker->ReachedDestination());
+    EXPECT_TRUE(log.empty()) << "arrived once";
 }
 
 TEST_F(DestinationControllerTest, AgentSpeedIsIntensityTimesBaseSpeed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "customers_test_world.h"
@@ -93,6 +94,22 @@ TEST_F(ServedCustomerCounterTest, ListenersSeeThePreviousCountAndTheCountSurvive
     SaveManager::ForceSave();
     Relaunch();
     EXPECT_EQ(Launch()->ServedCustomerCount(), 2) << "counting goes on where the last run stopped";
+}
+
+// A saved count at the largest number stays there: counting on neither wraps it to a negative
+// count nor saves one.
+TEST_F(ServedCustomerCounterTest, ACountAtItsLimitStaysThere) {
+    Launch();
+    SaveManager::Upload(ServedCustomerCounter::CountSaveKey, std::numeric_limits<int>::max());
+    SaveManager::ForceSave();
+    Relaunch();
+    ServedCustomerCounter* counter = Launch();
+    ASSERT_EQ(counter->ServedCustomerCount(), std::numeric_limits<int>::max());
+    customer->OnLeave.Raise();
+    EXPECT_EQ(counter->ServedCustomerCount(), std::numeric_limits<int>::max());
+    int saved = 0;
+    ASSERT_TRUE(SaveManager::TryDownload(ServedCustomerCounter::CountSaveKey, saved));
+    EXPECT_EQ(saved, std::numeric_limits<int>::max());
 }
 
 }  // namespace

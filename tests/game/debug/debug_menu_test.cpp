@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -124,6 +125,29 @@ TEST_F(DebugMenuTest, AddResourceAddsTheTypedWholeNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         money->SetAmount(500);
+        AmountField(0)->Type(c.text);
+        View(0)->AddResource();
+        EXPECT_EQ(money->Amount(), c.balance);
+    }
+}
+
+// An addition past what a balance can hold stops at its limit instead of wrapping around.
+TEST_F(DebugMenuTest, AddResourceStopsAtTheLimitsOfTheBalance) {
+    BuildMenu();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        const char* text;
+        int balance;
+    };
+    const Case cases[] = {{kMax - 50, "2147483647", kMax},
+                          {kMax, "1", kMax},
+                          {kMin + 50, "-2147483648", kMin},
+                          {kMax, "-2147483648", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + c.text);
+        money->SetAmount(c.start);
         AmountField(0)->Type(c.text);
         View(0)->AddResource();
         EXPECT_EQ(money->Amount(), c.balance);

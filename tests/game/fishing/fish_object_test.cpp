@@ -41,6 +41,25 @@ TEST_F(FishObjectTest, AKindChangeSwapsTheModelAndItsAnimation) {
     EXPECT_NE(fish->Model(), nullptr);
 }
 
+// The model keeps its own authored scale under the holder, whatever the holder's scale at the moment
+// of the change (swimming, shrunk when caught, or carried).
+TEST_F(FishObjectTest, TheModelKeepsItsOwnScaleWhateverTheHoldersScale) {
+    GameObject* model = GameObject::Create("LargeModel");
+    model->SetActive(false);
+    model->GetTransform().SetLocalScale(Vector3(1.5f));
+    auto kind = MakeKind("Mackerel", false);
+    kind->SetModelTemplateObject(model);
+    for (const float holderScale : {2.0f, 1.0f, 0.5f}) {
+        SCOPED_TRACE(holderScale);
+        FishObject* fish = Awake();
+        fish->ModelParent()->SetLocalScale(Vector3(holderScale));
+        fish->SetType(kind.get());
+        ASSERT_NE(fish->Model(), nullptr);
+        EXPECT_EQ(fish->Model()->GetTransform().LocalScale(), Vector3(1.5f));
+        EXPECT_NEAR(fish->Model()->GetTransform().LossyScale().x, 1.5f * holderScale, 1e-5f);
+    }
+}
+
 TEST_F(FishObjectTest, ANoneKindIsLoggedAndChangesNothing) {
     auto kind = MakeKind("Mackerel", true);
     FishObject* fish = Awake();
@@ -57,10 +76,12 @@ TEST_F(FishObjectTest, AReturnedObjectIsIdleAndDetached) {
     FishObject* fish = pool->GetObject();
     ASSERT_NE(fish, nullptr);
     GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform().SetLocalScale(Vector3(0.5f));  // a scaled stack: its scale stays with it
     fish->GetTransform().SetParent(&holder->GetTransform());
     fish->ReturnToPool();
     EXPECT_FALSE(fish->GetGameObject().ActiveSelf());
     EXPECT_EQ(fish->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(fish->GetTransform().LocalScale(), Vector3(1.0f));
     EXPECT_EQ(pool->GetObject(), fish);
 }
 

@@ -208,6 +208,40 @@ TEST_F(ProgressTriggerTest, AResetFromACompletionHandlerStands) {
     EXPECT_EQ(log.back(), "complete") << "completes again";
 }
 
+// Switched off while someone is inside, the volume cannot hear them leave: switching off ends the
+// stay as an exit does, so switched on again with nobody inside it fills for nobody.
+TEST_F(ProgressTriggerTest, SwitchedOffWithSomeoneInsideEndsTheStay) {
+    enum class Off { Object, Component };
+    for (Off off : {Off::Object, Off::Component}) {
+        SCOPED_TRACE(off == Off::Object ? "object" : "component");
+        Application::Reset();
+        SceneManager::CreateScene("progress");
+        log.clear();
+        changes.clear();
+        Make(0, 1, false);
+        GameObject* visitor = Visitor("Visitor", {0, 0, 0});
+        Step(10, 0.02f);
+        ASSERT_GT(progress->Progress(), 0.0f);
+        const auto switchOn = [&](bool on) {
+            if (off == Off::Object)
+                progress->GetGameObject().SetActive(on);
+            else
+                progress->SetEnabled(on);
+        };
+        switchOn(false);
+        EXPECT_FALSE(progress->IsTriggered());
+        EXPECT_EQ(progress->Progress(), 0.0f);
+        EXPECT_EQ(log.back().rfind("cancel", 0), 0u) << log.back();
+        visitor->GetTransform().SetPosition({10, 0, 0});
+        Step(2, 0.02f);
+        switchOn(true);
+        log.clear();
+        Step(100, 0.02f);
+        EXPECT_EQ(progress->Progress(), 0.0f);
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
+}
+
 TEST_F(ProgressTriggerTest, CompletingWithAndWithoutReset) {
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "no reset");

@@ -71,6 +71,30 @@ TEST_F(TweenAnimationsTest, AnimatingAnUnregisteredObjectLogsAndChangesNothing) 
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
+// A stack switched off mid-pulse: the pulse springs back instead of freezing, and a stack switched
+// on again before it has finished pulses from its resting scale, not from where it was caught.
+TEST_F(TweenAnimationsTest, UnregisteredMidPulseSpringsBackAndTheNextPulseEndsAtRest) {
+    Transform& pile = Object("Pile");
+    pile.SetLocalScale({2, 2, 2});
+    pulse.RegisterAnimatedObject(pile);
+    pulse.Animate(pile);
+    StepSeconds(0.1f);
+    ASSERT_NE(pile.LocalScale(), Vector3(2, 2, 2));
+    pulse.UnregisterAnimatedObject(pile);
+    EXPECT_FALSE(pulse.IsRegistered(pile));
+    StepSeconds(0.6f);
+    EXPECT_EQ(pile.LocalScale(), Vector3(2, 2, 2));
+
+    pulse.RegisterAnimatedObject(pile);
+    pulse.Animate(pile);
+    StepSeconds(0.1f);
+    pulse.UnregisterAnimatedObject(pile);
+    pulse.RegisterAnimatedObject(pile);  // back on while the old pulse still runs
+    pulse.Animate(pile);
+    StepSeconds(0.6f);
+    EXPECT_EQ(pile.LocalScale(), Vector3(2, 2, 2));
+}
+
 TEST_F(TweenAnimationsTest, DelayedAnimatorPulsesAfterItsDelay) {
     GameObject* object = GameObject::Create("Shelf");
     object->SetActive(false);

@@ -93,6 +93,37 @@ TEST_F(DoorTest, ATurnedDoorOpensByTheWholeAngle) {
     EXPECT_NEAR(LeafYaw(), 90.0f, 0.01f);
 }
 
+// Caught half-way shut, the door opens to its whole angle from closed, whichever side the walker
+// comes from, not by the whole angle from where it was caught.
+TEST_F(DoorTest, CaughtSwingingShutItOpensToTheWholeAngleFromClosed) {
+    struct Case {
+        const char* name;
+        Vector3 walker;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"from the same side", {0, 0, -2}, 90},
+        {"from the other side", {0, 0, 2}, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        SceneManager::CreateScene("props");
+        MakeDoor();
+        GameObject* first = WalkerAt({0, 0, -2});
+        Enter(first);
+        StepSeconds(0.6f);
+        Exit(first);
+        StepSeconds(2.25f);  // the delay, then half of the closing swing
+        ASSERT_FALSE(door->IsOpen());
+        ASSERT_GT(LeafYaw(), 20.0f);
+        ASSERT_LT(LeafYaw(), 70.0f);
+        Enter(WalkerAt(c.walker));
+        StepSeconds(0.6f);
+        EXPECT_NEAR(LeafYaw(), c.yaw, 0.01f);
+    }
+}
+
 TEST_F(DoorTest, ClosesTheDelayAfterTheLastOneLeftAndReEnteringKeepsItOpen) {
     MakeDoor();
     GameObject* first = WalkerAt({0, 0, -2});
