@@ -1,12 +1,10 @@
 #include "game/debug/debug_ui_resource_view.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/registry.h"
 
 #include "game/debug/debug_text_parse.h"
 #include "game/debug/debug_ui_menu.h"
+#include "game/framework/int_extensions.h"
 
 namespace seaside {
 
@@ -54,10 +52,8 @@ void Debug_UI_ResourceView::AddResource() {
     if (!resource || !field) return;
     const std::optional<int> amount = DebugTextParse::Int(field->GetText());
     if (!amount) return;
-    // Summed wide and held at the balance's limits: a large amount fills it instead of wrapping it.
-    const long long sum = static_cast<long long>(resource->Amount()) + *amount;
-    resource->SetAmount(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max())));
+    // Held at the balance's limits: a large amount fills it instead of wrapping it.
+    resource->SetAmount(IntExtensions::SaturatingAdd(resource->Amount(), *amount));
 }
 
 }  // namespace seaside

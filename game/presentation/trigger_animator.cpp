@@ -13,11 +13,14 @@ void TriggerAnimator::OnEnable() {
     }
 }
 
+// Switching off ends the hold as a leave does: unsubscribed, the animator would never hear the exit
+// and would keep its parameter (a door held open) for good.
 void TriggerAnimator::OnDisable() {
     if (SimpleTrigger* trigger = _trigger.Get()) {
         trigger->OnEnter.Unsubscribe(this, &TriggerAnimator::Entered);
         trigger->OnExit.Unsubscribe(this, &TriggerAnimator::Exited);
     }
+    Exited(nullptr);
 }
 
 void TriggerAnimator::Entered(GameObject*) {

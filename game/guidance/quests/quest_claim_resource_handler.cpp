@@ -1,5 +1,6 @@
 #include "game/guidance/quests/quest_claim_resource_handler.h"
 
+#include "game/framework/int_extensions.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -11,7 +12,7 @@ void QuestClaimResourceHandler::Claim() {
         VeltoLogger::Error("Quest reward has no resource: " + std::to_string(_amount) + " not paid", this);
         return;
     }
-    resource->SetAmount(resource->Amount() + _amount);
+    resource->SetAmount(IntExtensions::SaturatingAdd(resource->Amount(), _amount));
 }
 
 void QuestClaimHandlerList::Claim() {

@@ -69,5 +69,16 @@ TEST_F(TriggerAnimatorTest, ADisabledAnimatorNoLongerListens) {
     EXPECT_TRUE(animator->GetBool("Carrying"));
 }
 
+TEST_F(TriggerAnimatorTest, SwitchedOffWithSomeoneInsideItLetsGoOfTheParameter) {
+    MoveVisitor({0, 0, 0});
+    ASSERT_TRUE(animator->GetBool("Carrying"));
+    doorAnimator->SetEnabled(false);
+    EXPECT_FALSE(animator->GetBool("Carrying")) << "the leave it will not hear is taken at once";
+    MoveVisitor({10, 0, 0});
+    doorAnimator->SetEnabled(true);
+    Step(1, 0.02f);
+    EXPECT_FALSE(animator->GetBool("Carrying"));
+}
+
 }  // namespace
 }  // namespace seaside

@@ -2,6 +2,8 @@
 // and the two ways a quest used to complete or pay more than once or never.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/time/time.h"
 #include "quest_test_world.h"
 
@@ -88,6 +90,17 @@ TEST_F(QuestSystemTest, AnAutoClaimedRewardInTheCountedResourceIsPaidOnce) {
     EXPECT_EQ(_money->Amount(), 25) << "a claimed quest no longer listens";
     EXPECT_EQ(completed, 1);
     (void)system;
+}
+
+// A reward paid onto a balance near its limit holds at the limit instead of wrapping negative.
+TEST_F(QuestSystemTest, ARewardOntoAFullBalanceHoldsAtTheLimit) {
+    auto& quest = Build("build", "stall");
+    AutoComplete(quest);
+    Reward(quest, *_money, 100);
+    _money->SetAmount(std::numeric_limits<int>::max() - 10);
+    StartChainAndBegin();
+    UnlockableManager::Instance()->UnlockObject("stall");
+    EXPECT_EQ(_money->Amount(), std::numeric_limits<int>::max());
 }
 
 // A quest whose goal is met when it begins (a restored count, an object built before) completes
