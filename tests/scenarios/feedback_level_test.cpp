@@ -3,7 +3,7 @@
 // puff at that moment; a paid spot plays the unlock sound and a puff when it completes (and stays
 // silent when a later session restores it); the upgrade menu's buy button clicks; the chef and the
 // canning machine animate while they work; the player's stacks sway while walking and settle when
-// standing; the boat's vision shows only while driving and its hull is level after getting out.
+// standing; the boat's vision circle shows only while driving and its hull is level after getting out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -224,7 +224,7 @@ TEST_F(FeedbackLevelTest, ThePlayersStacksSwayBackWhileWalkingAndSettleWhenStand
 class FeedbackBoatTest : public test::BoatLevelTest {};
 
 TEST_F(FeedbackBoatTest, TheVisionShowsOnlyWhileDrivingAndTheHullIsLevelAfterGettingOut) {
-    GameObject* vision = SceneManager::ActiveScene()->Find("Level/BoatDock/Boat/Gun/Vision");
+    GameObject* vision = SceneManager::ActiveScene()->Find("Level/BoatDock/Boat/Gun/Vision/Circle");
     GameObject* hullObject = SceneManager::ActiveScene()->Find("Level/BoatDock/Boat/Hull");
     ASSERT_TRUE(vision && hullObject);
     Transform* hull = &hullObject->GetTransform();
