@@ -41,6 +41,7 @@ void FishStack::PlayArrivalHaptic(FishObject*) {
 SEASIDE_REGISTER(FishStack) {
     t.Field("_capacity", &FishStack::_capacity).Field("_isPlayerStack", &FishStack::_isPlayerStack);
 }
+SEASIDE_REGISTER(ShiftedFishStack) {}
 SEASIDE_REGISTER(FishStack_Multi) {
     t.Field("_capacity", &FishStack_Multi::_capacity, FieldRange{0, INT_MAX});
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The fish stacks: FishStack, one column carried by a character or placed at a station, limited by
 // its Capacity (an int or an int asset, read by the stack limiters); FishStack_Multi, the boat's
-// grid, limited by a Capacity that the boat's stat writes. HasProductOfType tells whether any
+// grid, limited by a Capacity that the boat's stat writes; ShiftedFishStack, a carried column that
+// sways with its carrier (the ObjectStackShiftSource on its object). HasProductOfType tells whether any
 // object on a stack is of a kind (the kind asset's identity decides).
 #include "game/carry/multi_column_stack.h"
+#include "game/carry/shifted_stacks.h"
 #include "game/carry/single_column_stack.h"
 #include "game/fishing/fish_object.h"
 #include "game/framework/value_reference.h"
@@ -38,6 +40,18 @@ private:
 
     IntReference _capacity{5};
     bool _isPlayerStack = false;
+};
+
+// A FishStack (so carriers and limiters that name FishStack take it) whose resting objects are
+// pushed back by its shift source, more the higher they sit.
+class ShiftedFishStack : public ShiftedStack<FishStack> {
+    SEASIDE_TYPE(ShiftedFishStack, FishStack)
+
+public:
+    void Update() override { ShiftedStack<FishStack>::Update(); }
+
+protected:
+    float ShiftHeight(int index) const override { return static_cast<float>(index); }
 };
 
 class FishStack_Multi : public MultiColumnStack<FishObject> {

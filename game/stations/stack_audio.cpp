@@ -1,6 +1,7 @@
 #include "game/stations/stack_audio.h"
 
 #include "engine/core/registry.h"
+#include "game/presentation/audio_manager.h"
 #include "game/presentation/playable_manager.h"
 
 namespace seaside {
@@ -26,9 +27,11 @@ void StackAudio::OnDestroy() {
     _subscribed = {};
 }
 
-void StackAudio::Play(const std::string& id, const FishObject* obj) {
-    if (id.empty() || !obj) return;
-    PlayableManager::PlayAtPosition(id, obj->GetTransform().Position());
+void StackAudio::Play(const std::string& effectId, const std::string& audioId, const FishObject* obj) {
+    if (!obj) return;
+    const Vector3 at = obj->GetTransform().Position();
+    if (!effectId.empty()) PlayableManager::PlayAtPosition(effectId, at);
+    if (!audioId.empty()) AudioManager::PlayAtPosition(audioId, at);
 }
 
 SEASIDE_REGISTER(StackAudio) {
@@ -37,7 +40,9 @@ SEASIDE_REGISTER(StackAudio) {
         .Field("_stackMulti", &StackAudio::_stackMulti)
         .Field("_isMultiStack", &StackAudio::_isMultiStack)
         .Field("_receiveId", &StackAudio::_receiveId)
-        .Field("_giveId", &StackAudio::_giveId);
+        .Field("_giveId", &StackAudio::_giveId)
+        .Field("_receiveAudioId", &StackAudio::_receiveAudioId)
+        .Field("_giveAudioId", &StackAudio::_giveAudioId);
 }
 
 }  // namespace seaside
