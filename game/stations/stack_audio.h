@@ -22,6 +22,8 @@ public:
     void DescribeFeedback(FeedbackUse& use) const override {
         use.Effect(_receiveId);
         use.Effect(_giveId);
+        use.Sound(_receiveAudioId);
+        use.Sound(_giveAudioId);
     }
 
     void SetSingleStack(FishStack* stack) {
