@@ -53,17 +53,26 @@ rcConfig MakeConfig(const NavMeshSources& sources, const NavMeshBuildSettings& s
     return cfg;
 }
 
+void MarkVolume(rcContext& ctx, const NavMeshSources::Obstacle& o, const rcConfig& cfg, unsigned char area,
+                std::vector<float>& verts, rcCompactHeightfield& chf) {
+    verts.clear();
+    for (const Vector2& p : o.footprint) verts.insert(verts.end(), {p.x, o.minY, p.y});
+    // Ground just below the bottom counts as covered: the box stands on it.
+    const float bottom = o.minY - static_cast<float>(cfg.walkableClimb) * cfg.ch;
+    rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), bottom, o.maxY, area, chf);
+}
+
 void MarkObstacles(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cfg,
                    rcCompactHeightfield& chf) {
     std::vector<float> verts;
-    for (const NavMeshSources::Obstacle& o : sources.obstacles) {
-        verts.clear();
-        for (const Vector2& p : o.footprint) verts.insert(verts.end(), {p.x, o.minY, p.y});
-        // Ground just below the bottom counts as covered: the box stands on it.
-        const float bottom = o.minY - static_cast<float>(cfg.walkableClimb) * cfg.ch;
-        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), bottom, o.maxY,
-                             RC_NULL_AREA, chf);
-    }
+    for (const NavMeshSources::Obstacle& o : sources.obstacles) MarkVolume(ctx, o, cfg, RC_NULL_AREA, verts, chf);
+}
+
+// Null (cut-out or eroded) ground stays null: Recast marks only walkable spans.
+void MarkAreas(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cfg, rcCompactHeightfield& chf) {
+    std::vector<float> verts;
+    for (const NavMeshSources::Area& a : sources.areas)
+        MarkVolume(ctx, a.volume, cfg, std::clamp<unsigned char>(a.id, 1, NavMeshSources::MaxAreaId), verts, chf);
 }
 
 }  // namespace
@@ -115,7 +124,12 @@ NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSetting
     solid.reset();
     // Obstacles first, so that eroding by the agent radius keeps agents clear of them too.
     MarkObstacles(ctx, sources, cfg, *chf);
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
+        error = "the walkable regions could not be found";
+        return nullptr;
+    }
+    MarkAreas(ctx, sources, cfg, *chf);
+    if (!rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "the walkable regions could not be found";
         return nullptr;
@@ -136,7 +150,7 @@ NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSetting
         return nullptr;
     }
     for (int i = 0; i < polys->npolys; ++i)
-        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WalkableFlag : 0;
+        polys->flags[i] = polys->areas[i] != RC_NULL_AREA ? WalkableFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = polys->verts;

@@ -37,6 +37,7 @@ void NavMeshSources::Clear() {
     vertices.clear();
     triangles.clear();
     obstacles.clear();
+    areas.clear();
 }
 
 void NavMeshSources::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c,

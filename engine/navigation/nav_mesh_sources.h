@@ -18,6 +18,16 @@ struct NavMeshSources {
         float maxY = 0;
     };
     std::vector<Obstacle> obstacles;
+    // Ground marked with an area id (1 to MaxAreaId) after the mesh is shrunk by the agent radius:
+    // its polygons carry the id, so a query filter can leave them out (grow a footprint by the
+    // radius to keep that clearance from it). A later area overwrites an earlier one where they
+    // overlap.
+    static constexpr unsigned char MaxAreaId = 62;
+    struct Area {
+        Obstacle volume;
+        unsigned char id = 1;
+    };
+    std::vector<Area> areas;
 
     bool Empty() const { return triangles.empty(); }
     void Clear();

@@ -139,6 +139,11 @@ void InternalSaveHandler::Put(const std::string& key, Json value) {
     _members.emplace_back();
 }
 
+bool InternalSaveHandler::Holds(const std::string& key, const Json& value) {
+    const Json* held = Find(key);
+    return held && SameValue(*held, value);
+}
+
 void InternalSaveHandler::RememberUpload(const std::string& key, std::shared_ptr<const void> record,
                                          const std::type_info& type) {
     MemberCache& cache = _members[_index.at(key)];

@@ -141,6 +141,8 @@ private:
     static void PutLayoutVersion();
     static BackgroundWrite::TextPieces DocumentPieces();
     static void Put(const std::string& key, Json value);
+    // Whether the member `key` already holds exactly this value (then a put would change nothing).
+    static bool Holds(const std::string& key, const Json& value);
     template <class R>
     static const R* LastUpload(const std::string& key);
     static void RememberUpload(const std::string& key, std::shared_ptr<const void> record, const std::type_info& type);
@@ -195,6 +197,10 @@ void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
     using Record = std::remove_cvref_t<decltype(record)>;
     if constexpr (save_value::Rememberable<Record>) {
         if (const Record* last = LastUpload<Record>(key); last && *last == record) return;
+    }
+    // A JSON value equal to the one held is not copied: compared in place, it allocates nothing.
+    if constexpr (nlohmann::detail::is_basic_json<Record>::value) {
+        if (Holds(key, record)) return;
     }
     Json value;
     try {
