@@ -27,10 +27,25 @@ public:
     void Start() override;
     void CheckContent(ContentCheckReport& report) const override;
 
+    // Every stat the menu sells, in row order, also before the rows are built: its id, the index of
+    // the level reached (0 = none bought) and whether its next level is affordable now.
+    template <class Visit>
+    void ForEachStat(Visit&& visit) const {
+        VisitGroup(_upgradeSystem.Get(), visit);
+        VisitGroup(_intStatUpgradeSystem.Get(), visit);
+        VisitGroup(_gunStatUpgradeSystem.Get(), visit);
+        VisitGroup(_boatStatUpgradeSystem.Get(), visit);
+    }
+
     // The rows in the order they were built.
     const std::vector<Ref<UI_StatUpgradeItem>>& Items() const { return _items; }
 
 private:
+    template <class Group, class Visit>
+    static void VisitGroup(const Group* group, Visit& visit) {
+        if (!group) return;
+        for (const auto& data : group->Upgrades()) visit(data.Id(), data.CurrentUpgradeIndex(), data.CanAffordUpgrade());
+    }
     template <class Group>
     void AddRows(Group* group);
     void AddRow(IUpgradeAgent& agent);

@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/characters/character_controller_destination.h"
 #include "game/fishing/fish_stacks.h"
+#include "game/guidance/quests/quest_system.h"
+#include "game/guidance/quests/saved_counter_quest_base.h"
 #include "game/economy/fast_upgrade_place_listener.h"
 #include "game/economy/resource.h"
 #include "scenarios/seaside_process.h"
@@ -92,6 +94,21 @@ TEST_F(UpgradeStatsLevelTest, ACarrierHiredAfterItsUpgradesWalksAndCarriesByThem
     ASSERT_TRUE(carrier->ActiveInHierarchy()) << "hired";
     EXPECT_FLOAT_EQ(carrier->GetComponent<CharacterControllerDestination>()->BaseMoveSpeed(), 3.5f);
     EXPECT_EQ(carrier->GetTransform().Find("Carry")->GetGameObject().GetComponent<FishStack>()->Capacity().Value(), 6);
+}
+
+// Spending at the upgrade place leaves the quest about paying for the cooking place where it was.
+TEST_F(UpgradeStatsLevelTest, AnUpgradeBoughtDoesNotCountAsPayingForTheCookingPlace) {
+    StepSeconds(1.1f);
+    ASSERT_TRUE(WalkTo({-6, 0, -2}, 0.3f));  // the cash desk's starting pile
+    StepSeconds(1.5f);
+    const QuestBase* quest = QuestSystem::Instance()->CurrentQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->QuestId(), "pay_cooking_place");
+    ASSERT_GE(money->Amount(), 120);
+    WalkIntoThePlace();
+    Buy("Move Speed");
+    EXPECT_EQ(QuestSystem::Instance()->CurrentQuest(), quest);
+    EXPECT_EQ(dynamic_cast<const SavedCounterQuestBase*>(quest)->Count(), 0);
 }
 
 // Each reader of a sold stat, given an inline value in a copy of the level.
