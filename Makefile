@@ -7,38 +7,60 @@ VIEWER = build/default/apps/viewer/seaside-viewer
 
 FUZZ_SECONDS ?= 60
 
+CONFIGURE_LOG = build/configure-default.log
+
 .PHONY: setup configure build run play test asan bench fuzz clean
 
+# `make setup` asks for everything; each command below asks only for what it builds.
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh all
 
-configure: setup
-	@cmake --preset default > /dev/null
+# The configure output is kept in $(CONFIGURE_LOG): it says why the viewer was left out, if it was.
+configure:
+	@mkdir -p build
+	@cmake --preset default > $(CONFIGURE_LOG) 2>&1 || { cat $(CONFIGURE_LOG) >&2; exit 1; }
 
 build: configure
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+# Builds only the runner: no tests, no benchmarks, no viewer.
+run:
+	@bash scripts/setup.sh run
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset default -j $(JOBS) --target seaside
 	@$(SEASIDE) --autopilot $(ARGS)
 
-play: build
-	@test -x $(VIEWER) || { echo "make play: seaside-viewer was not built (see the configure output)" >&2; exit 1; }
+# Builds only the viewer.
+play:
+	@bash scripts/setup.sh play
+	@$(MAKE) --no-print-directory configure
+	@ninja -C build/default -t targets all 2>/dev/null | grep -q '^seaside-viewer:' || \
+	  { echo "make play: the viewer is not part of this build; $(CONFIGURE_LOG) says why:" >&2; \
+	    grep -i viewer $(CONFIGURE_LOG) >&2 || true; exit 1; }
+	@cmake --build --preset default -j $(JOBS) --target seaside-viewer
 	@$(VIEWER) $(ARGS)
 
-test: build
+test:
+	@bash scripts/setup.sh test
+	@$(MAKE) --no-print-directory build
 	@ctest --preset default -j $(JOBS)
 
-asan: setup
+asan:
+	@bash scripts/setup.sh test
 	@cmake --preset asan > /dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
-fuzz: setup
+fuzz:
+	@bash scripts/setup.sh fuzz
 	@cmake --preset fuzz > /dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash fuzz/run.sh $(FUZZ_SECONDS)
 
-bench: build
+bench:
+	@bash scripts/setup.sh bench
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset default -j $(JOBS)
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:

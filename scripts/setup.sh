@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building and testing Seaside needs. Idempotent:
-# it only installs what is missing. As a normal user it prints the command to run instead.
+# Installs the Debian packages a command needs, and only those. Idempotent: it only installs what
+# is missing. As a normal user it prints the apt-get command to run instead.
+#   scripts/setup.sh run     the headless runner (make run)
+#   scripts/setup.sh play    the windowed viewer (make play)
+#   scripts/setup.sh test    the whole suite, the viewer and its screenshot test included (make test, make asan)
+#   scripts/setup.sh bench   the benchmarks (make bench)
+#   scripts/setup.sh fuzz    the fuzz targets (make fuzz)
+#   scripts/setup.sh all     everything (the default)
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  librecast-dev
-  clang libclang-rt-14-dev
-  # the windowed viewer (make play): window, input and sound; OpenGL through Mesa; the debug UI and
-  # the font rasteriser and PNG writer it uses; a font; a private X server for its screenshot test
-  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
-  xvfb xauth
-)
+# The build configures its tests too, so GoogleTest belongs to every build.
+HEADLESS=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev
+          librecast-dev libgtest-dev libgmock-dev)
+# The viewer: window, input and sound; OpenGL through Mesa; the debug UI and the font rasteriser and
+# PNG writer it uses; a font.
+VIEWER=(libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core)
+SCREENSHOT=(xvfb xauth)  # a private X server for the viewer's screenshot test
+BENCH=(libbenchmark-dev)
+FUZZ=(clang libclang-rt-14-dev)
+
+command="${1:-all}"
+case "$command" in
+  run) PACKAGES=("${HEADLESS[@]}") ;;
+  play) PACKAGES=("${HEADLESS[@]}" "${VIEWER[@]}") ;;
+  test) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}") ;;
+  bench) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}") ;;
+  fuzz) PACKAGES=("${HEADLESS[@]}" "${FUZZ[@]}") ;;
+  all) PACKAGES=("${HEADLESS[@]}" "${BENCH[@]}" "${VIEWER[@]}" "${SCREENSHOT[@]}" "${FUZZ[@]}") ;;
+  *) echo "setup: unknown command '$command' (run, play, test, bench, fuzz or all)" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -27,7 +42,7 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "setup: missing packages: ${missing[*]}" >&2
+  echo "setup: '$command' needs these packages, which are missing: ${missing[*]}" >&2
   echo "setup: install them with:" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
   exit 1

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include "apps/seaside/text_excerpt.h"
 
 namespace seaside::app {
 namespace {
@@ -26,6 +29,23 @@ bool ParseSeconds(const std::string& text, float& out) {
 
 }  // namespace
 
+bool ParseFrameCount(const std::string& text, int& frames, std::string& error) {
+    std::uint64_t count = 0;
+    if (!ParseNumber(text, count)) {
+        error = "--frames needs a whole number of frames (0 or more), not " + Excerpt(text);
+        return false;
+    }
+    if (count > static_cast<std::uint64_t>(MaxFrames)) {
+        error = "--frames " + Excerpt(text) + " is more than the most frames a run plays (" +
+                std::to_string(MaxFrames) + ")";
+        return false;
+    }
+    frames = static_cast<int>(count);
+    return true;
+}
+
+bool IsFrameTime(float seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= 1; }
+
 std::string UsageText() {
     return "Usage: seaside [options]\n"
            "Runs the Seaside level headless and prints a summary.\n"
@@ -33,7 +53,8 @@ std::string UsageText() {
            "Options:\n"
            "  --help             show this help and exit\n"
            "  --version          print the version and exit\n"
-           "  --frames N         number of headless frames to run (default 600)\n"
+           "  --frames N         number of headless frames to run (default 600, at most 2147483647;\n"
+           "                     0 checks the content, the data folder and the save and plays nothing)\n"
            "  --frame-time S     seconds per headless frame (default 0.016667, i.e. 1/60 s)\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
@@ -54,7 +75,12 @@ std::string UsageText() {
            "  --stall-seconds S  autopilot: game seconds without progress that count as a stall\n"
            "                     (default 180)\n"
            "  --restart-at-quests  autopilot: at every quest completion save, tear the world down\n"
-           "                     and start again from the save\n";
+           "                     and start again from the save\n"
+           "  --greedy           autopilot: buy every upgrade the moment the balance covers it\n"
+           "  --new-game         move the save aside (kept as SaveData.new-game-<n>, never deleted)\n"
+           "                     and start a new game\n"
+           "SIGINT and SIGTERM end a run as a quit: the game is saved (exit 130 or 143).\n"
+           "See docs/runner.md for the options, tapes, scripts and exit codes.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -76,7 +102,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             const std::string& given = inlineValue ? *inlineValue : arguments[i + 1];
             if (given.rfind("--", 0) == 0) {
-                result.error = name + " needs a value, not the option '" + given + "'";
+                result.error = name + " needs a value, not the option " + Excerpt(given);
                 return false;
             }
             if (!inlineValue) ++i;
@@ -96,22 +122,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.version = true;
         } else if (name == "--frames") {
             if (!value(v)) return result;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) {
-                result.error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
-                return result;
-            }
+            if (!ParseFrameCount(v, o.frames, result.error)) return result;
             o.framesGiven = true;
         } else if (name == "--frame-time") {
             if (!value(v)) return result;
-            if (!ParseSeconds(v, o.frameTime) || o.frameTime <= 0 || o.frameTime > 1) {
-                result.error = "--frame-time needs a number of seconds above 0 and at most 1, not '" + v + "'";
+            if (!ParseSeconds(v, o.frameTime) || !IsFrameTime(o.frameTime)) {
+                result.error = "--frame-time needs a number of seconds above 0 and at most 1, not " + Excerpt(v);
                 return result;
             }
         } else if (name == "--seed") {
             if (!value(v)) return result;
             std::uint64_t seed = 0;
             if (!ParseNumber(v, seed)) {
-                result.error = "--seed needs a non-negative whole number, not '" + v + "'";
+                result.error = "--seed needs a non-negative whole number, not " + Excerpt(v);
                 return result;
             }
             o.seed = seed;
@@ -149,20 +172,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (name == "--hash-every") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1) {
-                result.error = "--hash-every needs a whole number of frames (1 or more), not '" + v + "'";
+                result.error = "--hash-every needs a whole number of frames (1 or more), not " + Excerpt(v);
                 return result;
             }
-        } else if (name == "--autopilot" || name == "--restart-at-quests") {
+        } else if (name == "--autopilot" || name == "--restart-at-quests" || name == "--greedy" ||
+                   name == "--new-game") {
             if (!noValue()) return result;
-            (name == "--autopilot" ? o.autopilot : o.restartAtQuests) = true;
+            (name == "--autopilot"   ? o.autopilot
+             : name == "--greedy"    ? o.greedy
+             : name == "--new-game"  ? o.newGame
+                                     : o.restartAtQuests) = true;
         } else if (name == "--stall-seconds") {
             if (!value(v)) return result;
             if (!ParseSeconds(v, o.stallSeconds) || o.stallSeconds <= 0) {
-                result.error = "--stall-seconds needs a number of seconds above 0, not '" + v + "'";
+                result.error = "--stall-seconds needs a number of seconds above 0, not " + Excerpt(v);
                 return result;
             }
         } else {
-            result.error = "unknown option '" + arguments[i] + "'";
+            result.error = "unknown option " + Excerpt(arguments[i]);
             return result;
         }
     }
@@ -173,6 +200,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                        (o.replayTape.empty() ? "--input-script" : "--replay");
     else if (o.restartAtQuests && !o.autopilot)
         result.error = "--restart-at-quests needs --autopilot";
+    else if (o.greedy && !o.autopilot)
+        result.error = "--greedy needs --autopilot";
     if (o.autopilot && !o.framesGiven) o.frames = AutopilotDefaultFrames;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's command line: parsed into options, or into a usage error (exit code 2).
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct Options {
     bool autopilot = false;            // play the level through the joystick until the chain ends
     float stallSeconds = 180.0f;       // autopilot: game seconds without progress that count as a stall
     bool restartAtQuests = false;      // autopilot: save, tear down and start again at every quest
+    bool greedy = false;               // autopilot: buy every upgrade the moment it is affordable
+    bool newGame = false;              // move the save aside (kept) and start a new game
 };
 
 struct ParseResult {
@@ -35,6 +38,15 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
+
+// The most frames a run plays (the frame counters are int).
+inline constexpr int MaxFrames = std::numeric_limits<int>::max();
+
+// A frame count of 0 to MaxFrames; the message names --frames and what was wrong.
+bool ParseFrameCount(const std::string& text, int& frames, std::string& error);
+
+// The seconds per frame a run accepts, from the command line or a tape: above 0, at most 1.
+bool IsFrameTime(float seconds);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -13,6 +15,8 @@
 #include "apps/seaside/autopilot_progress.h"
 #include "apps/seaside/game_launch.h"
 #include "apps/seaside/input_script.h"
+#include "apps/seaside/output_paths.h"
+#include "apps/seaside/stop_signal.h"
 #include "apps/seaside/restart.h"
 #include "apps/seaside/input_tape.h"
 #include "apps/seaside/run_report.h"
@@ -26,6 +30,8 @@
 #include "engine/io/data_directory_lock.h"
 #include "engine/io/atomic_write.h"
 #include "engine/io/file_system.h"
+#include "engine/io/files.h"
+#include "engine/io/preference_store.h"
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
 #include "engine/time/time.h"
@@ -68,6 +74,11 @@ int CheckContentOnly(const std::string& contentDirectory, std::ostream& out, std
     return ExitOk;
 }
 
+// The label of a save moved aside by --new-game: SaveData.new-game-<n>.
+constexpr const char* NewGameLabel = "new-game";
+
+std::string SavePath() { return DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName; }
+
 // Reads the tape to replay and makes the options follow it: its seed and frame time, and its
 // frame count unless --frames was given. False with a message when it cannot be used.
 bool PrepareReplay(Options& options, InputTape& tape, std::string& error) {
@@ -78,8 +89,47 @@ bool PrepareReplay(Options& options, InputTape& tape, std::string& error) {
     }
     options.seed = tape.seed;
     options.frameTime = tape.frameTime;
-    if (!options.framesGiven) options.frames = static_cast<int>(tape.frames);
+    if (!options.framesGiven) options.frames = static_cast<int>(tape.frames);  // at most MaxFrames
     return true;
+}
+
+// A tape plays the same touches into the same game only on the content it was recorded on.
+bool CheckReplayContent(const InputTape& tape, const std::string& path, const std::string& contentDirectory,
+                        std::ostream& err, std::string& error) {
+    if (tape.layout == 1) {
+        err << fmt::format("seaside: {} is a tape of the first layout: it names no content and no length, so "
+                           "neither is checked\n", path);
+        return true;
+    }
+    const std::optional<std::uint64_t> content = ContentHash(contentDirectory);
+    if (!tape.content || content == tape.content) return true;
+    error = fmt::format("{} was recorded on other content ({}) than the content in {} ({}); nothing was run", path,
+                        HashHex(*tape.content), contentDirectory, content ? HashHex(*content) : "unreadable");
+    return false;
+}
+
+// Writing --record or --report must not destroy what the run reads or keeps.
+std::string OutputProblem(const Options& options, const std::string& contentDirectory) {
+    RunFiles files;
+    files.dataDirectory = DataDirectory::Path();
+    files.save = SavePath();
+    files.preferences = PreferenceStore::FilePath();
+    files.contentDirectory = contentDirectory;
+    files.inputs = {{"--input-script", options.inputScript}, {"--replay", options.replayTape}};
+    files.outputs = {{"--record", options.recordTape}, {"--report", options.reportFile}};
+    return OutputPathProblem(files);
+}
+
+// --new-game: the save goes aside, never away.
+int MoveSaveAside(std::ostream& out, std::ostream& err) {
+    if (!Files::Exists(SavePath())) return ExitOk;
+    const std::optional<std::string> aside = Files::MoveAside(SavePath(), NewGameLabel);
+    if (!aside) {
+        err << "seaside: --new-game: the save " << SavePath() << " could not be moved aside; nothing was run\n";
+        return ExitFailure;
+    }
+    out << "New game: the save was moved to " << *aside << '\n';
+    return ExitOk;
 }
 
 // The run's counters start from zero with the run.
@@ -99,7 +149,6 @@ std::vector<std::string> RunLedgerLines() {
     return lines;
 }
 
-std::string SavePath() { return DataDirectory::Path() + "/" + InternalSaveHandler::SaveFileName; }
 
 void PrintHashes(std::ostream& out, const std::string& label, const char* saveLabel, std::uint64_t world,
                  std::uint64_t save) {
@@ -138,8 +187,17 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         err << "seaside: " << tapeError << "\n";
         return ExitUsage;
     }
+    if (std::string contentError; !options.replayTape.empty() &&
+                                  !CheckReplayContent(replayTape, options.replayTape, contentDirectory, err, contentError)) {
+        err << "seaside: " << contentError << "\n";
+        return ExitUsage;
+    }
     Random::InitState(options.seed.value_or(RandomStream::kDefaultSeed));
     if (!options.dataDirectory.empty()) DataDirectory::SetCommandLineOverride(options.dataDirectory);
+    if (const std::string problem = OutputProblem(options, contentDirectory); !problem.empty()) {
+        err << "seaside: " << problem << "; nothing was run\n";
+        return ExitUsage;
+    }
     InputScript script;
     if (std::string scriptError; !options.inputScript.empty() && !ReadInputScript(options.inputScript, script, scriptError)) {
         err << "seaside: " << scriptError << "\n";
@@ -153,6 +211,8 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     std::vector<std::string> scenesRan;
     LaunchSteps steps;
     steps.afterLock = [&]() -> int {
+        if (options.newGame)
+            if (const int code = MoveSaveAside(out, err); code != ExitOk) return code;
         startSave = FileHash(SavePath());
         if (options.replayTape.empty() || startSave == replayTape.startSave) return ExitOk;
         err << fmt::format("seaside: the tape was recorded from {} but the data directory holds {}; replay it "
@@ -165,8 +225,11 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     std::optional<DataDirectoryLock> lock;
     if (const int code = LaunchGame("seaside", contentDirectory, err, lock, steps); code != ExitOk) return code;
 
-    InputTape recordTape{options.seed.value_or(RandomStream::kDefaultSeed), options.frameTime,
-                         static_cast<std::uint64_t>(options.frames), startSave, {}};
+    InputTape recordTape;
+    recordTape.seed = options.seed.value_or(RandomStream::kDefaultSeed);
+    recordTape.frameTime = options.frameTime;
+    recordTape.startSave = startSave;
+    if (!options.recordTape.empty()) recordTape.content = ContentHash(contentDirectory);
     InputTapeRecorder recorder(recordTape);
     InputTapePlayer tapePlayer(replayTape);
     RunReport report;
@@ -176,7 +239,9 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     AutopilotProgress progress(out, &out == &std::cout && StandardOutputIsTerminal());
     QuestRestarts restarts;
     std::vector<std::string> restartProblems;
-    for (int i = 0; i < options.frames; ++i) {
+    std::optional<bool> finishedAtStart;  // the autopilot found the chain already finished
+    int played = 0;
+    for (int i = 0; i < options.frames && !StopSignal(); ++i) {
         const auto frame = static_cast<std::uint64_t>(i);
         if (autopilot) autopilot->BeforeFrame();
         if (scriptPlayer) scriptPlayer->BeforeFrame();
@@ -185,11 +250,13 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         Application::StepFrame(options.frameTime);
         const std::uint64_t allocations = countAllocations ? countAllocations() - allocationsBefore : 0;
         report.AfterFrame(allocations, countAllocations != nullptr);
+        played = i + 1;
         if (!options.recordTape.empty()) recorder.AfterFrame(frame);
         if (options.hashEvery > 0 && (i + 1) % options.hashEvery == 0)
             PrintHashes(out, fmt::format("Hash at frame {}", i + 1), "save document", WorldStateHash(), SaveDocumentHash());
         if (autopilot) {
             autopilot->AfterFrame();
+            if (!finishedAtStart && autopilot->View().IsBound()) finishedAtStart = autopilot->Finished();
             progress.AfterFrame(*autopilot);
             if (autopilot->Finished() || autopilot->Stalled()) break;
             if (options.restartAtQuests && !RestartAtQuest(*autopilot, restarts, restartProblems)) break;
@@ -201,13 +268,15 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     const auto frames = Time::FrameCount();
     // The start scene hands over within its first frame; a run that never built another scene (a
     // start index outside the build list) did not play the level.
-    const bool reachedGameplay = options.frames == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
+    const bool reachedGameplay = played == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
     const std::string sound = AudioSummary();  // read before the world is torn down
     const std::uint64_t worldHash = WorldStateHash();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.Finish(frames, simulated, wall);
+    recordTape.frames = static_cast<std::uint64_t>(played);
     // The end of a headless run counts as the app being paused before it ends: pause handlers save.
-    Application::Quit();
+    // A run that played no frame has nothing to save and leaves the save as it found it.
+    if (played > 0) Application::Quit();
 
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
@@ -225,7 +294,16 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     for (const std::string& problem : restartProblems)
         err << fmt::format("seaside: after restart {}: {}\n", restarts.Count(), problem);
     if (!restartProblems.empty()) exitCode = ExitFailure;
-    if (autopilot && !autopilot->Finished() && restartProblems.empty()) {
+    if (played == 0) out << "Nothing was played (0 frames): the save was left as it is\n";
+    if (const int signal = StopSignal()) {
+        err << fmt::format("seaside: stopped by {} after {} frames; the game was saved as at a quit\n",
+                           signal == SIGINT ? "SIGINT" : "SIGTERM", played);
+        exitCode = std::max(exitCode, 128 + signal);
+    } else if (autopilot && finishedAtStart.value_or(false)) {
+        err << fmt::format("seaside: the level in {} is finished: all {} quests were done before this run; "
+                           "--new-game moves the save aside (kept, never deleted) and starts a new game\n",
+                           DataDirectory::Path(), autopilot->View().QuestCount());
+    } else if (autopilot && !autopilot->Finished() && restartProblems.empty()) {
         err << "seaside: the autopilot " << (autopilot->Stalled() ? "stalled" : "ran out of frames") << ": "
             << autopilot->WaitText() << '\n';
         exitCode = ExitFailure;

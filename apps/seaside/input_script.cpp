@@ -3,15 +3,16 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "apps/seaside/text_excerpt.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/io/file_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "game/characters/character_controller_direction.h"
@@ -60,11 +61,11 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
         const std::string where = fmt::format("{}:{}: ", name, number);
         InputScriptStep step;
         if (!ParseDouble(w[0], step.time) || step.time < 0) {
-            error = where + "expected a time in seconds (0 or more), found '" + w[0] + "'";
+            error = where + "expected a time in seconds (0 or more), found " + Excerpt(w[0]);
             return false;
         }
         if (step.time < last) {
-            error = where + fmt::format("times must not go back, found {} after {}", w[0], last);
+            error = where + fmt::format("times must not go back, found {} after {}", step.time, last);
             return false;
         }
         last = step.time;
@@ -72,9 +73,14 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
         if (w.size() == 2 && w[1] == "release") {
             step.release = true;
         } else if (w.size() == 3 && ParseDouble(w[1], x) && ParseDouble(w[2], y)) {
+            if (std::abs(x) > MaxScriptDirection || std::abs(y) > MaxScriptDirection) {
+                error = where + fmt::format("a direction needs x and y between -{0:g} and {0:g}, found {1} {2}",
+                                            MaxScriptDirection, Excerpt(w[1]), Excerpt(w[2]));
+                return false;
+            }
             step.direction = {static_cast<float>(x), static_cast<float>(y)};
         } else {
-            error = where + "expected '<seconds> <x> <y>' or '<seconds> release', found '" + line + "'";
+            error = where + "expected '<seconds> <x> <y>' or '<seconds> release', found " + Excerpt(line);
             return false;
         }
         script.steps.push_back(step);
@@ -83,14 +89,12 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
 }
 
 bool ReadInputScript(const std::string& path, InputScript& script, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "--input-script: cannot read the file '" + path + "'";
+    std::string text;
+    if (const IoStatus status = CurrentFileSystem().ReadAll(path, text); !status) {
+        error = "--input-script: cannot read the file '" + path + "' (" + status.error + ")";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseInputScript(text.str(), path, script, error);
+    return ParseInputScript(text, path, script, error);
 }
 
 // Looked up once the level is there, then kept (a scene reload finds them anew).

@@ -6,7 +6,9 @@
 //   <seconds> <x> <y>    from that game time on, hold the stick toward (x, y) (x right, y up;
 //                        a length above 1 counts as 1)
 //   <seconds> release    from that game time on, let go of the stick
-// Times are game seconds since the run began, 0 or more, and never go back.
+// Times are game seconds since the run began, 0 or more, and never go back. x and y are finite and
+// at most MaxScriptDirection in size: a larger push steers no differently, and one too large for
+// the stick's arithmetic would not steer at all.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "game/characters/character_controller_direction.h"
 
 namespace seaside::app {
+
+inline constexpr double MaxScriptDirection = 1e6;
 
 struct InputScriptStep {
     double time = 0;

@@ -4,20 +4,25 @@
 // input script, the autopilot, a viewer) and writes down the driver writes that reproduce it; the
 // player makes those writes again before the same frames.
 //
-// The file is text, one item per line:
-//   seaside-input-tape 1
+// The file is text, one item per line (LF or CRLF line ends):
+//   seaside-input-tape 2
 //   seed <n>                     the shared generator's seed of the recorded run
-//   frame-time <seconds>         seconds per frame
-//   frames <n>                   how many frames the recorded run ran
+//   frame-time <seconds>         seconds per frame (above 0, at most 1)
+//   frames <n>                   how many frames the recorded run played (at most MaxFrames)
 //   save <hash>|none             the save the run began from (16 hex digits), or none
+//   content <hash>|none          the content folder the run was recorded on (16 hex digits)
+//   events <n>                   how many event lines follow
 //   <frame> down <finger> <x> <y>
 //   <frame> move <finger> <x> <y>
 //   <frame> up <finger> <x> <y>
 //   <frame> key-down <Key>
 //   <frame> key-up <Key>
 //   <frame> click <x> <y>        a pointer click on a UI control
-// Frames count from 0, the first frame of the run; numbers are written so that they read back
-// exactly.
+//   end <hash>                   of the lines above it (each ended by LF): a tape cut short or
+//                                changed by hand is refused
+// Frames count from 0, the first frame of the run, and stay below `frames`; numbers are written
+// so that they read back exactly. A tape of the first layout ("seaside-input-tape 1") has neither
+// content, events nor end: it is read without those checks.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +48,8 @@ struct InputTape {
     std::uint64_t frames = 0;
     std::optional<std::uint64_t> startSave;  // hash of the save file the run began from
     std::vector<TapeEvent> events;           // in frame order, then in the order they were written
+    std::optional<std::uint64_t> content;    // hash of the content folder (ContentHash); none: unknown
+    int layout = 2;                          // the layout it was read from: 1 has no content hash
 };
 
 std::string WriteInputTape(const InputTape& tape);

@@ -6,6 +6,7 @@
 #include "apps/seaside/allocation_counter.h"
 #include "apps/seaside/command_line.h"
 #include "apps/seaside/headless_runner.h"
+#include "apps/seaside/stop_signal.h"
 
 int main(int argc, char** argv) {
     using namespace seaside::app;
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
         std::cout << "seaside " << SEASIDE_VERSION << '\n';
         return ExitOk;
     }
+    InstallStopSignals();
     return RunHeadless(parsed.options, std::cout, std::cerr, &HeapAllocationCount);
 }

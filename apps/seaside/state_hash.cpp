@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/io/file_system.h"
+#include "engine/io/files.h"
 #include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
@@ -72,11 +75,27 @@ std::uint64_t WorldStateHash() {
 std::uint64_t SaveDocumentHash() { return HashText(InternalSaveHandler::Root().dump()); }
 
 std::optional<std::uint64_t> FileHash(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return HashText(bytes.str());
+    std::string bytes;
+    if (!CurrentFileSystem().ReadAll(path, bytes)) return std::nullopt;
+    return HashText(bytes);
+}
+
+std::optional<std::uint64_t> ContentHash(const std::string& directory) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (fs::recursive_directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), directory, ec).generic_string());
+    if (ec) return std::nullopt;
+    std::sort(files.begin(), files.end());  // the order of the listing is the file system's
+    Hasher h;
+    std::string bytes;
+    for (const std::string& file : files) {
+        if (!CurrentFileSystem().ReadAll(Files::Combine(directory, file), bytes)) return std::nullopt;
+        h.Text(file);
+        h.Text(bytes);
+    }
+    return h.Result();
 }
 
 std::string HashHex(std::uint64_t hash) { return fmt::format("{:016x}", hash); }

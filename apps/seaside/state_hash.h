@@ -16,6 +16,9 @@ std::uint64_t WorldStateHash();
 std::uint64_t SaveDocumentHash();
 // The bytes of a file, or none when it cannot be read.
 std::optional<std::uint64_t> FileHash(const std::string& path);
+// Every regular file under the content folder, by its path there and its bytes; none when one
+// cannot be read.
+std::optional<std::uint64_t> ContentHash(const std::string& directory);
 std::string HashHex(std::uint64_t hash);  // 16 hex digits
 
 }  // namespace seaside::app

@@ -22,6 +22,8 @@ public:
     // Where the stick is held (by the mouse or the keys), for drawing it.
     StickOverlay Stick() const;
     int Clicks() const { return _clicks; }
+    // The control a mouse button is held down on (drawn pressed), or nullptr.
+    const Component* Pressed() const { return _mouseDown && !_mouseIsTouch ? _pressed.Get() : nullptr; }
 
 private:
     static constexpr int kMouseFinger = 1;  // finger 0 is the input script's

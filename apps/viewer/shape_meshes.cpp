@@ -80,6 +80,30 @@ MeshData CylinderMesh(int slices) {
     return m;
 }
 
+MeshData ConeMesh(int slices) {
+    MeshData m;
+    const float slope = 0.5f;  // radius 0.5 over height 1
+    for (int i = 0; i <= slices; ++i) {
+        const float azimuth = 2 * kPi * static_cast<float>(i) / static_cast<float>(slices);
+        const float x = std::cos(azimuth), z = std::sin(azimuth);
+        m.vertices.push_back({{0, 0.5f, 0}, {x, slope, z}, 0});
+        m.vertices.push_back({{x * 0.5f, -0.5f, z * 0.5f}, {x, slope, z}, 0});
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(slices); ++i) {
+        const std::uint32_t a = 2 * i;
+        m.indices.insert(m.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
+    }
+    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    m.vertices.push_back({{0, -0.5f, 0}, {0, -1, 0}, 0});
+    for (int i = 0; i <= slices; ++i) {
+        const float azimuth = 2 * kPi * static_cast<float>(i) / static_cast<float>(slices);
+        m.vertices.push_back({{std::cos(azimuth) * 0.5f, -0.5f, std::sin(azimuth) * 0.5f}, {0, -1, 0}, 0});
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(slices); ++i)
+        m.indices.insert(m.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
+    return m;
+}
+
 MeshData PlaneMesh() {
     MeshData m;
     Quad(m, {0, 1, 0}, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f});

@@ -22,6 +22,7 @@ struct MeshData {
 MeshData BoxMesh();
 MeshData SphereMesh(int slices, int stacks);
 MeshData CylinderMesh(int slices);
+MeshData ConeMesh(int slices);  // apex up, base of diameter 1 down
 MeshData PlaneMesh();
 
 }  // namespace seaside::viewer

@@ -2,12 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_synthesis.h"
 
 namespace seaside::viewer {
+namespace {
+
+// The sound libraries under SDL write their own lines to stderr when a machine has no sound device;
+// the viewer says it once, in its own words, so the audio start runs with stderr closed.
+class QuietStandardError {
+public:
+    QuietStandardError() : _saved(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
+
+}  // namespace
 
 SoundOutput::SoundOutput() {
     SDL_AudioSpec want{};
@@ -18,9 +48,13 @@ SoundOutput::SoundOutput() {
     want.callback = &SoundOutput::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
     if (_device == 0) {
-        std::fprintf(stderr, "seaside-viewer: no sound (%s)\n", SDL_GetError());
+        std::fprintf(stderr, "seaside-viewer: no sound device; playing silent (%s)\n", SDL_GetError());
         return;
     }
     _sampleRate = have.freq;

@@ -1,102 +1,277 @@
 #include "apps/viewer/ui_painter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
-#include "engine/camera/camera.h"
-#include "engine/core/transform.h"
+#include "apps/viewer/world_renderer.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 
 namespace seaside::viewer {
 namespace {
 
 ImU32 ToImColor(const Color& c, float alphaScale = 1) {
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alphaScale, 0.0f, 1.0f)));
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a * alphaScale, 0.0f, 1.0f)));
 }
 
-ImVec2 Im(const Vector2& v) {
-    return {v.x, v.y};
+ImVec2 Im(const Vector2& v) { return {v.x, v.y}; }
+
+Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+bool Inside(const ImVec2& p, const ImVec2& min, const ImVec2& max) {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+bool HasSprite(const std::string* sprite) { return sprite && !sprite->empty(); }
+
+// "TimeScalePlus" → "Time Scale +": a button's object name as its label.
+std::string LabelFromName(const std::string& name) {
+    std::string label;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+            label += ' ';
+        label += c == '_' ? ' ' : c;
+    }
+    for (auto [word, sign] : {std::pair{"Plus", "+"}, std::pair{"Minus", "-"}})
+        if (const std::size_t at = label.find(word); at != std::string::npos) label.replace(at, std::string(word).size(), sign);
+    return label;
 }
 
 }  // namespace
 
-void UiPainter::Text(ImDrawList& draw, const std::string& text, const ImVec2& centre, float size, const Color& color) {
+UiPainter::UiPainter() {
+    _font = LoadUiFont(_glyphs);
+    _icons = IconPainter(_font, _glyphs);
+}
+
+void UiPainter::Line(ImDrawList& draw, const char* begin, const char* end, const ImVec2& at, float size,
+                     const Color& color) {
+    const float shadow = std::max(1.0f, size / 14);
+    draw.AddText(_font, size, ImVec2(at.x + shadow, at.y + shadow), ToImColor({0, 0, 0, 0.55f}, color.a), begin, end);
+    draw.AddText(_font, size, at, ToImColor(color), begin, end);
+}
+
+void UiPainter::FittedText(ImDrawList& draw, const std::string& text, const ImVec2& min, const ImVec2& max, float size,
+                           float smallest, const Color& color, const ScreenMapping& screen, bool record) {
     if (text.empty() || color.a <= 0) return;
-    const ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, text.c_str());
-    const ImVec2 at(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f);
-    const float shadow = std::max(1.0f, size / 16);
-    draw.AddText(_font, size, ImVec2(at.x + shadow, at.y + shadow), ToImColor({0, 0, 0, 0.8f}, color.a), text.c_str());
-    draw.AddText(_font, size, at, ToImColor(color), text.c_str());
+    const float margin = 4;
+    // As wide as its box, or the window when the box is narrower than one word needs.
+    float room = std::min(std::max(max.x - min.x, smallest * 2), screen.windowWidth - 2 * margin);
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, begin, end);
+    if (extent.x > room) size = std::max(smallest, size * room / extent.x);
+    // Wrapped lines at that size (ImGui breaks at spaces), each centred. A box with room for fewer
+    // lines lets its text run wider (up to the window) rather than over its neighbours.
+    const float lineHeight = size * 1.05f;
+    const int roomLines = std::max(1, static_cast<int>((max.y - min.y) * 1.3f / lineHeight));
+    int lines = 0;
+    float widest = 0;
+    for (;;) {
+        lines = 0;
+        widest = 0;
+        for (const char* line = begin; line < end;) {
+            const char* next = _font->CalcWordWrapPositionA(size / _font->FontSize, line, end, room);
+            if (next == line) next = line + 1;
+            widest = std::max(widest, _font->CalcTextSizeA(size, 1e9f, 0, line, next).x);
+            ++lines;
+            line = next;
+            while (line < end && *line == ' ') ++line;
+        }
+        const float widest_room = screen.windowWidth - 2 * margin;
+        if (lines <= roomLines || room >= widest_room) break;
+        room = std::min(widest_room, room * 1.25f);
+    }
+    const float height = lineHeight * static_cast<float>(lines);
+    const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    float left = std::clamp(centre.x - widest * 0.5f, margin, std::max(margin, screen.windowWidth - margin - widest));
+    float top = std::clamp(centre.y - height * 0.5f, margin, std::max(margin, screen.windowHeight - margin - height));
+    float y = top;
+    for (const char* line = begin; line < end;) {
+        const char* next = _font->CalcWordWrapPositionA(size / _font->FontSize, line, end, room);
+        if (next == line) next = line + 1;
+        const float w = _font->CalcTextSizeA(size, 1e9f, 0, line, next).x;
+        Line(draw, line, next, ImVec2(left + (widest - w) * 0.5f, y), size, color);
+        y += lineHeight;
+        line = next;
+        while (line < end && *line == ' ') ++line;
+    }
+    if (record && _layout) _layout->Add(PaintedItem::Kind::Text, left, top, left + widest, top + height, &text);
 }
 
-// Window pixels per metre at a world point, on a plane facing the camera; zero behind it.
-float UiPainter::PixelsPerMetre(const Camera& camera, const ScreenMapping& screen, const Vector3& at,
-                                Vector2& centre) const {
-    const Vector3 p = camera.WorldToScreenPoint(at);
-    if (p.z <= 0) return 0;
-    const Vector3 right = camera.GetTransform().Rotation() * Vector3(1, 0, 0);
-    const Vector3 q = camera.WorldToScreenPoint(at + right);
-    centre = screen.ToWindow({p.x, p.y});
-    return glm::length(Vector2(q.x - p.x, q.y - p.y)) * screen.Scale();
+void UiPainter::Panel(ImDrawList& draw, const ImVec2& min, const ImVec2& max, const Color& color, float fill,
+                      float radius) {
+    const float r = std::min(radius, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    if (fill < 1) {  // a bar: its track first, then the filled part
+        draw.AddRectFilled(ImVec2(min.x - 2, min.y - 2), ImVec2(max.x + 2, max.y + 2), IM_COL32(20, 30, 50, 150), r + 2);
+        if (fill <= 0) return;
+        const float right = min.x + (max.x - min.x) * fill;
+        draw.AddRectFilled(min, ImVec2(std::max(right, min.x + 2 * r), max.y), ToImColor(color), r);
+        draw.AddRectFilled(ImVec2(min.x + r * 0.5f, min.y + 2), ImVec2(std::max(right - r * 0.5f, min.x + r), min.y + (max.y - min.y) * 0.35f),
+                           ToImColor({1, 1, 1, 0.25f}, color.a), r * 0.5f);
+        return;
+    }
+    const float drop = std::max(2.0f, (max.y - min.y) * 0.04f);
+    draw.AddRectFilled(ImVec2(min.x, min.y + drop), ImVec2(max.x, max.y + drop), ToImColor({0, 0, 0, 0.22f}, color.a), r);
+    draw.AddRectFilled(min, max, ToImColor(color), r);
+    draw.AddRect(min, max, ToImColor({1, 1, 1, 0.35f}, color.a), r, 0, 1.5f);
 }
 
-void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const Camera& camera,
-                             const ScreenMapping& screen) {
+void UiPainter::PaintPlate(ImDrawList& draw, Plate& plate, const ScreenMapping& screen, const Component* pressed,
+                           const Color* own) {
+    plate.drawn = true;
+    const Component* control = plate.control->control.Get();
+    if (!control) return;
+    const auto* button = dynamic_cast<const Button*>(control);
+    const auto* toggle = dynamic_cast<const Toggle*>(control);
+    const bool enabled = button ? button->Interactable() : toggle && toggle->Interactable();
+    const bool held = control == pressed;
     const float scale = screen.Scale();
+    const float r = 18 * scale;
+    const float depth = std::max(3.0f, 8 * scale);
+    ImVec2 min = plate.min, max = plate.max;
+    Color face = own && (own->r + own->g + own->b) < 2.9f ? *own : Color{0.3f, 0.78f, 0.35f, 1};
+    if (toggle) face = toggle->IsOn() ? Color{0.3f, 0.78f, 0.35f, 1} : Color{0.55f, 0.6f, 0.68f, 1};
+    if (!enabled) face = {0.62f, 0.64f, 0.68f, 1};
+    if (held) {
+        face = Shade(face, 0.8f);
+        min.y += depth * 0.7f;
+        max.y += depth * 0.7f;
+    }
+    draw.AddRectFilled(ImVec2(min.x, min.y + depth * (held ? 0.3f : 1)), ImVec2(max.x, max.y + depth * (held ? 0.3f : 1)),
+                       ToImColor(Shade(face, 0.6f)), r);
+    draw.AddRectFilled(min, max, ToImColor(face), r);
+    draw.AddRectFilled(ImVec2(min.x + r * 0.4f, min.y + 3), ImVec2(max.x - r * 0.4f, min.y + (max.y - min.y) * 0.4f),
+                       IM_COL32(255, 255, 255, 55), r * 0.7f);
+    draw.AddRect(min, max, IM_COL32(255, 255, 255, enabled ? 160 : 90), r, 0, std::max(1.5f, 3 * scale));
+    if (toggle) {  // the switch's knob shows its state
+        const float knob = (max.y - min.y) * 0.32f;
+        const ImVec2 at(toggle->IsOn() ? max.x - knob * 1.4f : min.x + knob * 1.4f, (min.y + max.y) * 0.5f);
+        draw.AddCircleFilled(at, knob, IM_COL32(255, 255, 255, 235), 24);
+    }
+    if (_layout) _layout->Add(PaintedItem::Kind::Control, plate.min.x, plate.min.y, plate.max.x, plate.max.y);
+}
+
+void UiPainter::PlatesUnder(ImDrawList& draw, const ImVec2& centre, const ScreenMapping& screen,
+                            const Component* pressed) {
+    for (Plate& plate : _plates) {
+        if (!Inside(centre, plate.min, plate.max)) continue;
+        plate.labelled = true;
+        if (!plate.drawn) PaintPlate(draw, plate, screen, pressed, nullptr);
+    }
+}
+
+void UiPainter::PaintCanvases(ImDrawList& draw, const DrawList& list, const ScreenMapping& screen,
+                              const Component* pressed) {
+    const float scale = screen.Scale();
+    _plates.clear();
+    for (const DrawControl& c : list.Controls())
+        _plates.push_back({Im(screen.ToWindow({c.min.x, c.max.y})), Im(screen.ToWindow({c.max.x, c.min.y})), &c});
+    // Records come in hierarchy order: a control's plate goes down just before the first thing drawn
+    // on it, so its icon and label stay on top, and canvases drawn later still cover it.
+    for (const DrawRect& r : list.Rects()) {
+        if (r.color.a <= 0) continue;
+        const ImVec2 min = Im(screen.ToWindow({r.min.x, r.max.y})), max = Im(screen.ToWindow({r.max.x, r.min.y}));
+        bool ownImage = false;
+        for (Plate& plate : _plates) {  // the control's own image is its plate's face
+            if (plate.drawn || std::fabs(plate.min.x - min.x) > 2 || std::fabs(plate.min.y - min.y) > 2 ||
+                std::fabs(plate.max.x - max.x) > 2 || std::fabs(plate.max.y - max.y) > 2)
+                continue;
+            PaintPlate(draw, plate, screen, pressed, &r.color);
+            ownImage = true;
+        }
+        if (ownImage) continue;
+        PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
+        if (HasSprite(r.sprite) && r.fillAmount >= 1) {
+            _icons.Draw(draw, *r.sprite, min, max, r.color);
+            if (_layout) _layout->Add(PaintedItem::Kind::Sprite, min.x, min.y, max.x, max.y, r.sprite);
+        } else {
+            Panel(draw, min, max, r.color, r.fillAmount, 20 * scale);
+        }
+    }
+    for (const DrawText& t : list.Texts()) {
+        if (!t.text || t.text->empty()) continue;
+        const ImVec2 min = Im(screen.ToWindow({t.min.x, t.max.y})), max = Im(screen.ToWindow({t.max.x, t.min.y}));
+        PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
+        const float smallest = kSmallestText * scale;
+        const float size = std::clamp((max.y - min.y) * 0.8f, smallest, 110 * scale);
+        FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
+    }
+    // Controls with nothing drawn on them (or under them): a plate labelled with the object's name.
+    _labels.resize(_plates.size());
+    for (std::size_t i = 0; i < _plates.size(); ++i) {
+        Plate& plate = _plates[i];
+        if (!plate.drawn) PaintPlate(draw, plate, screen, pressed, nullptr);
+        if (plate.labelled) continue;
+        const Component* control = plate.control->control.Get();
+        if (!control) continue;
+        _labels[i] = LabelFromName(control->GetGameObject().Name());
+        const float smallest = kSmallestText * scale;
+        const float width = plate.max.x - plate.min.x;
+        if (_font->CalcTextSizeA(smallest, 1e9f, 0, _labels[i].c_str()).x > width * 1.05f) {
+            // Too narrow for its name: an icon for it instead (a glyph by the name's words, or its initials).
+            const float inset = (plate.max.y - plate.min.y) * 0.15f;
+            _icons.Draw(draw, control->GetGameObject().Name(), ImVec2(plate.min.x + inset, plate.min.y + inset),
+                        ImVec2(plate.max.x - inset, plate.max.y - inset), {1, 1, 1, 1});
+            continue;
+        }
+        const float size = std::clamp((plate.max.y - plate.min.y) * 0.5f, smallest, 60 * scale);
+        FittedText(draw, _labels[i], plate.min, plate.max, size, smallest, {1, 1, 1, 1}, screen, true);
+    }
+}
+
+void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View& view, const ScreenMapping& screen) {
+    const float scale = screen.Scale();
+    const float smallest = kSmallestText * scale;
     for (const DrawWorldRect& r : list.WorldRects()) {
         Vector2 centre;
-        const float ppm = PixelsPerMetre(camera, screen, r.anchor, centre);
-        if (ppm <= 0 || r.color.a <= 0 || r.fillAmount <= 0) continue;
-        const ImVec2 topLeft(centre.x + r.min.x * ppm, centre.y - r.max.y * ppm);
-        const ImVec2 bottomRight(topLeft.x + (r.max.x - r.min.x) * ppm * std::min(r.fillAmount, 1.0f),
-                                 centre.y - r.min.y * ppm);
-        const bool sprite = r.sprite && !r.sprite->empty();
-        draw.AddRectFilled(topLeft, bottomRight, ToImColor(r.color), sprite ? (r.max.y - r.min.y) * ppm * 0.2f : 0);
+        const float ppm = view.PixelsPerMetre(r.anchor, centre);
+        if (ppm <= 0 || r.color.a <= 0) continue;
+        // Small in the distance, but never too small to read.
+        const float k = std::max(ppm, smallest / std::max(0.01f, (r.max.y - r.min.y)) * 0.6f);
+        const ImVec2 min(centre.x + r.min.x * k, centre.y - r.max.y * k), max(centre.x + r.max.x * k, centre.y - r.min.y * k);
+        if (HasSprite(r.sprite) && r.fillAmount >= 1) {
+            _icons.Draw(draw, *r.sprite, min, max, r.color);
+        } else {
+            Panel(draw, min, max, r.color, r.fillAmount, (max.y - min.y) * 0.3f);
+        }
     }
     for (const DrawWorldText& t : list.WorldTexts()) {
         Vector2 anchor;
-        const float ppm = PixelsPerMetre(camera, screen, t.position, anchor);
-        if (ppm <= 0 || !t.text) continue;
+        const float ppm = view.PixelsPerMetre(t.position, anchor);
+        if (ppm <= 0 || !t.text || t.text->empty()) continue;
         if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
-            const ImVec2 centre(anchor.x + (t.min.x + t.max.x) * 0.5f * ppm, anchor.y - (t.min.y + t.max.y) * 0.5f * ppm);
-            Text(draw, *t.text, centre, std::max((t.max.y - t.min.y) * ppm * 0.7f, 8.0f), t.color);
+            const float k = std::max(ppm, smallest / std::max(0.01f, (t.max.y - t.min.y)) * 0.6f);
+            const ImVec2 min(anchor.x + t.min.x * k, anchor.y - t.max.y * k), max(anchor.x + t.max.x * k, anchor.y - t.min.y * k);
+            const float size = std::clamp((max.y - min.y) * 0.75f, smallest, 64 * scale);
+            FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
             continue;
         }
-        const ImVec2 centre = Im(anchor);
-        const float size = 56 * scale;
-        Text(draw, *t.text, centre, size, t.color);
-        if (t.sprite && !t.sprite->empty()) {
-            const ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, t.text->c_str());
-            const ImVec2 icon(centre.x + extent.x * 0.5f + size * 0.5f, centre.y);
-            draw.AddRectFilled(ImVec2(icon.x - size * 0.35f, icon.y - size * 0.22f),
-                               ImVec2(icon.x + size * 0.35f, icon.y + size * 0.22f), ToImColor(t.spriteColor, t.color.a),
-                               size * 0.08f);
+        const float size = std::max(56 * scale, smallest);
+        const ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, t.text->c_str());
+        const ImVec2 min(anchor.x - extent.x * 0.5f, anchor.y - size * 0.5f), max(anchor.x + extent.x * 0.5f, anchor.y + size * 0.5f);
+        FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, false);
+        if (HasSprite(t.sprite)) {
+            const ImVec2 icon(max.x + size * 0.6f, anchor.y);
+            _icons.Draw(draw, *t.sprite, ImVec2(icon.x - size * 0.5f, icon.y - size * 0.5f),
+                        ImVec2(icon.x + size * 0.5f, icon.y + size * 0.5f), Color{t.spriteColor.r, t.spriteColor.g, t.spriteColor.b, t.color.a});
         }
     }
 }
 
-void UiPainter::Paint(const DrawList& list, const Camera* camera, const ScreenMapping& screen,
-                      const StickOverlay& stick) {
+void UiPainter::Paint(const DrawList& list, const View* view, const ScreenMapping& screen, const StickOverlay& stick,
+                      const Component* pressed, PaintedLayout& layout) {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     const float scale = screen.Scale();
-
+    layout.Clear();
+    _layout = &layout;
     // World-space UI and texts over the world first: the canvases draw on top of them.
-    if (camera) PaintWorldUi(draw, list, *camera, screen);
-    for (const DrawRect& r : list.Rects()) {
-        if (r.color.a <= 0) continue;
-        const ImVec2 topLeft = Im(screen.ToWindow({r.min.x, r.max.y}));
-        ImVec2 bottomRight = Im(screen.ToWindow({r.max.x, r.min.y}));
-        if (r.fillAmount <= 0) continue;
-        bottomRight.x = topLeft.x + (bottomRight.x - topLeft.x) * r.fillAmount;
-        const bool sprite = r.sprite && !r.sprite->empty();
-        draw.AddRectFilled(topLeft, bottomRight, ToImColor(r.color), sprite ? 10 * scale : 0);
-    }
-    for (const DrawText& t : list.Texts()) {
-        if (!t.text) continue;
-        const Vector2 min = screen.ToWindow(t.min), max = screen.ToWindow(t.max);
-        const float height = std::fabs(max.y - min.y);
-        const float size = std::clamp(height * 0.45f, 12.0f, 120.0f * scale);
-        Text(draw, *t.text, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), size, t.color);
-    }
+    if (view) PaintWorldUi(draw, list, *view, screen);
+    PaintCanvases(draw, list, screen, pressed);
     for (const DrawEffect& e : list.Effects()) {
         if (!e.ui) continue;
         const float duration = e.duration > 0 ? e.duration : 1.0f;
@@ -115,6 +290,7 @@ void UiPainter::Paint(const DrawList& list, const Camera* camera, const ScreenMa
         draw.AddCircle(centre, stick.radius * scale, IM_COL32(255, 255, 255, 140), 40, 3 * scale + 1);
         draw.AddCircleFilled(Im(screen.ToWindow(stick.knob)), stick.radius * 0.4f * scale, IM_COL32(255, 255, 255, 170), 28);
     }
+    _layout = nullptr;
 }
 
 }  // namespace seaside::viewer

@@ -10,12 +10,21 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <iostream>
 #include <ostream>
 
+#include <cstdlib>
+#include <cstring>
+
+#include "apps/seaside/autopilot.h"
+#include "apps/seaside/autopilot_progress.h"
 #include "apps/seaside/input_script.h"
 #include "apps/viewer/developer_panels.h"
 #include "apps/viewer/frame_times.h"
+#include "apps/viewer/gallery.h"
 #include "apps/viewer/game_session.h"
+#include "apps/viewer/goal_framing.h"
+#include "apps/viewer/painted_layout.h"
 #include "apps/viewer/pointer_input.h"
 #include "apps/viewer/screen_mapping.h"
 #include "apps/viewer/screenshot.h"
@@ -29,6 +38,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/draw_list.h"
+#include "engine/time/time.h"
+#include "game/carry/money_ledger.h"
 
 namespace seaside::viewer {
 namespace {
@@ -39,15 +50,47 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+bool Capturing(const ViewerOptions& options) {
+    return !options.screenshot.empty() || options.framesGiven || !options.gallery.empty();
+}
+
+// Where the window opens: its asked size, made smaller (keeping its shape) when it would not fit on
+// the display's usable area, and centred there. A capture keeps its exact size: its pictures are
+// compared pixel by pixel.
+SDL_Rect WindowPlace(const ViewerOptions& options) {
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    SDL_Rect usable;
+    if (Capturing(options) || SDL_GetDisplayUsableBounds(0, &usable) != 0) return place;
+    const float room = 0.92f;  // the window's frame and title need some of it
+    const float shrink = std::min({1.0f, usable.w * room / static_cast<float>(options.width),
+                                   usable.h * room / static_cast<float>(options.height)});
+    place.w = static_cast<int>(static_cast<float>(options.width) * shrink);
+    place.h = static_cast<int>(static_cast<float>(options.height) * shrink);
+    place.x = usable.x + (usable.w - place.w) / 2;
+    place.y = usable.y + (usable.h - place.h) / 2;
+    return place;
+}
+
 // The window, its GL context and Dear ImGui, torn down in reverse.
 struct Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool imgui = false;
 
-    bool Open(const ViewerOptions& options, std::ostream& err) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-            err << "seaside-viewer: no window can be opened: " << SDL_GetError() << '\n';
+    // False with the message written; `noDisplay` tells a machine without a display (exit 2).
+    bool Open(const ViewerOptions& options, std::ostream& err, bool& noDisplay) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            err << "seaside-viewer: no display to open a window on: " << SDL_GetError() << '\n';
+            noDisplay = true;
+            return false;
+        }
+        // Without a display SDL may fall back to drawing nowhere; only a chosen driver may do that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!std::getenv("SDL_VIDEODRIVER") && driver && std::strcmp(driver, "x11") != 0 &&
+            std::strcmp(driver, "wayland") != 0) {
+            err << "seaside-viewer: no display to open a window on (the only video driver is '" << driver
+                << "'); the headless runner `seaside` plays without one\n";
+            noDisplay = true;
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,8 +98,9 @@ struct Window {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("Seaside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const SDL_Rect place = WindowPlace(options);
+        window = SDL_CreateWindow("Seaside", place.x, place.y, place.w, place.h,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             err << "seaside-viewer: no window can be opened: " << SDL_GetError() << '\n';
             return false;
@@ -68,7 +112,7 @@ struct Window {
         }
         SDL_GL_MakeCurrent(window, context);
         // Captures run as fast as they can; a person gets frames paced by the display.
-        SDL_GL_SetSwapInterval(options.screenshot.empty() && !options.framesGiven ? 1 : 0);
+        SDL_GL_SetSwapInterval(Capturing(options) ? 0 : 1);
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
         ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the working folder
@@ -90,33 +134,24 @@ struct Window {
     }
 };
 
-// A clear sans-serif face when the system has one (fonts-dejavu-core), else ImGui's own.
-ImFont* LoadFont() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->AddFontDefault();
-    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored)) return io.Fonts->AddFontFromFileTTF(path, 48.0f);
-    }
-    return io.Fonts->Fonts[0];
-}
-
 // "probe PATH at X Y" in window pixels, or "probe PATH not on screen": lets a capture check what it
 // shows without knowing the camera.
-void PrintProbe(const std::string& path, const ScreenMapping& screen, std::ostream& out) {
+void PrintProbe(const std::string& path, const View& view, std::ostream& out) {
     const Scene* scene = SceneManager::ActiveScene();
     const GameObject* object = scene ? scene->Find(path) : nullptr;
-    const Camera* camera = Camera::Main();
-    if (object && camera) {
-        const Vector3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
-        if (at.z > 0) {
-            const Vector2 window = screen.ToWindow({at.x, at.y});
-            out << "probe " << path << " at " << window.x << ' ' << window.y << '\n';
-            return;
-        }
+    Vector2 window;
+    if (object && view.ToWindow(object->GetTransform().Position(), window)) {
+        out << "probe " << path << " at " << window.x << ' ' << window.y << '\n';
+        return;
     }
     out << "probe " << path << " not on screen\n";
+}
+
+// A machine without a display is told so at once, before the level is built.
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
 }
 
 ScreenMapping Mapping(SDL_Window* window) {
@@ -127,41 +162,95 @@ ScreenMapping Mapping(SDL_Window* window) {
 
 }  // namespace
 
+// The player's side of a frame before the game steps: the autopilot, the input script or the
+// gallery write the input state, as the window's events already did.
+struct Players {
+    std::optional<app::InputScriptPlayer> script;
+    std::optional<app::Autopilot> autopilot;
+    std::optional<app::AutopilotProgress> progress;
+    std::optional<Gallery> gallery;
+    bool autopilotDone = false;
+
+    void BeforeFrame() {
+        if (autopilot && !autopilotDone) autopilot->BeforeFrame();
+        if (script) script->BeforeFrame();
+        if (gallery) gallery->BeforeFrame();
+    }
+    void AfterFrame() {
+        if (!autopilot || autopilotDone) return;
+        autopilot->AfterFrame();
+        progress->AfterFrame(*autopilot);
+        if (autopilot->Finished() || autopilot->Stalled()) {
+            progress->Finish(*autopilot);
+            autopilotDone = true;
+        }
+    }
+};
+
+// The one place where the viewer steps the game: one frame of `seconds`, after which the frame's
+// draw list holds what the game shows.
+const DrawList& StepGameFrame(float seconds) {
+    Application::StepFrame(seconds);
+    return DrawList::Current();
+}
+
 int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err) {
-    app::InputScript script;
-    std::optional<app::InputScriptPlayer> scriptPlayer;
+    if (!DisplayNamed()) {
+        err << "seaside-viewer: no display to open a window on (DISPLAY is not set); the headless runner "
+               "`seaside` plays without one\n";
+        return app::ExitUsage;
+    }
+    Players players;
     if (!options.game.inputScript.empty()) {
+        app::InputScript script;
         if (std::string error; !app::ReadInputScript(options.game.inputScript, script, error)) {
             err << "seaside-viewer: " << error << '\n';
             return app::ExitUsage;
         }
-        scriptPlayer.emplace(std::move(script));
+        players.script.emplace(std::move(script));
+    }
+    const bool gallery = !options.gallery.empty();
+    if (gallery) {
+        std::error_code failed;
+        std::filesystem::create_directories(options.gallery, failed);
+        if (failed) {
+            err << "seaside-viewer: --gallery: cannot make the directory '" << options.gallery << "': " << failed.message() << '\n';
+            return app::ExitUsage;
+        }
+        players.gallery.emplace(options.gallery);
+    }
+    if (options.game.autopilot || gallery) {
+        players.autopilot.emplace(app::AutopilotSettings{options.game.stallSeconds});
+        players.progress.emplace(out, &out == &std::cout && app::StandardOutputIsTerminal());
     }
     // The level starts before the window opens: broken content or an unreadable save stops the run
-    // with its message, and a machine without a display still gets it.
+    // with its message.
     GameSession session;
     int exitCode = app::ExitOk;
     if (!session.Start(options, err, exitCode)) return exitCode;
     Window window;
-    if (!window.Open(options, err)) {
+    if (bool noDisplay = false; !window.Open(options, err, noDisplay)) {
         session.End(err);
-        return app::ExitFailure;
+        return noDisplay ? app::ExitUsage : app::ExitFailure;
     }
-    ImFont* font = LoadFont();
     SoundOutput sound;
     AudioDevice::Current().SetOutput(&sound);
     DrawList::Current().SetWorldTextsWanted(true);
 
     {
         WorldRenderer world;
-        UiPainter ui(font);
+        UiPainter ui;
         PointerInput pointer;
         DeveloperPanels panels;
+        GoalFraming framing;
+        PaintedLayout layout;
         panels.SetVisible(options.developerPanels);
         FrameTimes times;
         bool running = true;
         long frame = 0;
         Clock::time_point last = Clock::now();
+        const bool fixedStep = options.frameTimeGiven || gallery;
+        long framesAfterAutopilot = 0;
         while (running) {
             const Clock::time_point frameStart = Clock::now();
             ScreenMapping screen = Mapping(window.window);
@@ -184,52 +273,77 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
 
             // The game's screen follows the window's shape; the UI keeps its authored scale.
             for (Camera* camera : Camera::AllCameras()) camera->SetViewportSize(screen.GameSize());
-            if (scriptPlayer) scriptPlayer->BeforeFrame();
+            players.BeforeFrame();
             pointer.BeforeFrame(screen);
             const Clock::time_point now = Clock::now();
-            const float dt = options.frameTimeGiven ? options.game.frameTime
-                                                    : static_cast<float>(std::chrono::duration<double>(now - last).count());
+            const float dt = fixedStep ? options.game.frameTime
+                                       : static_cast<float>(std::chrono::duration<double>(now - last).count());
             last = now;
             const Clock::time_point stepStart = Clock::now();
-            Application::StepFrame(dt);
+            const DrawList& drawn = StepGameFrame(dt);
+            players.AfterFrame();
             sound.Follow();
             const Clock::time_point stepEnd = Clock::now();
-
-            ImGui_ImplOpenGL3_NewFrame();
-            ImGui_ImplSDL2_NewFrame();
-            ImGui::NewFrame();
-            const Camera* camera = Camera::Main();
-            if (camera) {
-                const View view = View::Of(*camera, static_cast<int>(screen.windowWidth), static_cast<int>(screen.windowHeight));
-                world.Draw(DrawList::Current(), view);
-                sound.SetListener(view.position, view.rotation * Vector3(1, 0, 0));
-            } else {
-                glViewport(0, 0, static_cast<int>(screen.windowWidth), static_cast<int>(screen.windowHeight));
-                glClearColor(0.1f, 0.1f, 0.12f, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            }
-            ui.Paint(DrawList::Current(), camera, screen, pointer.Stick());
-            panels.Draw(times, world.DrawCalls(), sound.PlayingVoices(), sound.IsOpen());
-            ImGui::Render();
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            glFinish();
-            const Clock::time_point drawEnd = Clock::now();
             ++frame;
-            const bool lastFrame = (options.framesGiven || !options.screenshot.empty()) && frame >= options.game.frames;
-            if (lastFrame && !options.probe.empty()) PrintProbe(options.probe, screen, out);
-            if (lastFrame && !options.screenshot.empty()) {
-                std::string error;
-                if (!WriteScreenshot(options.screenshot, static_cast<int>(screen.windowWidth),
-                                     static_cast<int>(screen.windowHeight), error)) {
-                    err << "seaside-viewer: " << error << '\n';
-                    exitCode = app::ExitFailure;
+
+            const bool lastFrame = options.game.frames > 0 && frame >= options.game.frames;
+            std::string galleryShot;
+            if (players.gallery) galleryShot = players.gallery->AfterFrame(players.autopilot->View());
+            // The gallery steps many frames between its pictures: it shows every 120th to say it runs.
+            const bool draw = !gallery || !galleryShot.empty() || frame % 120 == 0;
+            if (draw) {
+                ImGui_ImplOpenGL3_NewFrame();
+                ImGui_ImplSDL2_NewFrame();
+                ImGui::NewFrame();
+                const int w = static_cast<int>(screen.windowWidth), h = static_cast<int>(screen.windowHeight);
+                const Camera* camera = Camera::Main();
+                View view;
+                if (camera) {
+                    view = framing.Frame(View::Of(*camera, w, h), dt);
+                    world.Draw(drawn, view, Time::TimeSinceStart());
+                    sound.SetListener(view.position, view.rotation * Vector3(1, 0, 0));
+                } else {
+                    world.DrawEmpty(w, h);
                 }
+                if (lastFrame && !options.worldScreenshot.empty()) {
+                    std::string error;
+                    if (!WriteScreenshot(options.worldScreenshot, w, h, error)) {
+                        err << "seaside-viewer: " << error << '\n';
+                        exitCode = app::ExitFailure;
+                    }
+                }
+                ui.Paint(drawn, camera ? &view : nullptr, screen, pointer.Stick(), pointer.Pressed(), layout);
+                panels.Draw(times, world.DrawCalls(), sound.PlayingVoices(), sound.IsOpen());
+                ImGui::Render();
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+                glFinish();
+                if (lastFrame && !options.probe.empty()) PrintProbe(options.probe, view, out);
+                std::string shot = !galleryShot.empty() ? galleryShot : lastFrame ? options.screenshot : std::string();
+                if (!shot.empty()) {
+                    std::string error;
+                    if (!WriteScreenshot(shot, w, h, error)) {
+                        err << "seaside-viewer: " << error << '\n';
+                        exitCode = app::ExitFailure;
+                    }
+                    if (gallery) out << "gallery: " << shot << '\n';
+                }
+                if (lastFrame && !options.layout.empty() && !layout.Write(options.layout, err)) exitCode = app::ExitFailure;
+                SDL_GL_SwapWindow(window.window);
             }
-            SDL_GL_SwapWindow(window.window);
-            times.Add(Milliseconds(stepStart, stepEnd), Milliseconds(stepEnd, drawEnd), Milliseconds(frameStart, Clock::now()));
-            if (lastFrame) running = false;
+            const Clock::time_point drawEnd = Clock::now();
+            if (draw) times.Add(Milliseconds(stepStart, stepEnd), Milliseconds(stepEnd, drawEnd), Milliseconds(frameStart, drawEnd));
+            if (lastFrame || (players.gallery && players.gallery->Done())) running = false;
+            if (gallery && players.autopilotDone && ++framesAfterAutopilot > 2 * Gallery::kSettleFrames) running = false;
         }
         if (options.reportFrameTimes) out << times.Summary();
+        if (players.autopilot)
+            for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
+        if (players.gallery && !players.gallery->Done()) {
+            std::string missing;
+            for (const std::string& name : players.gallery->Missing()) missing += " " + name;
+            err << "seaside-viewer: --gallery: the run ended before these pictures:" << missing << '\n';
+            exitCode = app::ExitFailure;
+        }
     }
     // Closing the window counts as the app being paused: pause handlers save, the next start resumes.
     const int endCode = session.End(err);

@@ -5,6 +5,13 @@
 namespace seaside::viewer {
 namespace {
 
+// Options of the headless runner that mean nothing in a window: refused, never silently ignored.
+bool RunnerOnly(const std::string& name) {
+    for (const char* option : {"--check", "--record", "--replay", "--report", "--hash-every", "--restart-at-quests"})
+        if (name == option) return true;
+    return false;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -33,11 +40,28 @@ std::string ViewerUsageText() {
            "  --developer        start with the developer panels open (F12 or ` opens and closes them)\n"
            "  --probe PATH       after the last frame, print \"probe PATH at X Y\": where the active\n"
            "                     scene's object PATH is in the window (pixels from the top left)\n"
+           "  --world-screenshot F  write the last frame's world alone (before the UI) as a PNG to F\n"
+           "  --layout F         write where the last frame drew each control, text and sprite (window\n"
+           "                     pixels, one per line: KIND X0 Y0 X1 Y1 [NAME]) to F\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/seaside or ~/.local/share/seaside)\n"
-           "  --input-script F   steer the player with the timed joystick pushes in file F\n";
+           "  --input-script F   steer the player with the timed joystick pushes in file F\n"
+           "  --autopilot        let the autopilot play the level (the same one the headless runner\n"
+           "                     has, through the same joystick and buttons); prints its progress\n"
+           "  --stall-seconds S  autopilot: game seconds without progress that end the run (default 180)\n"
+           "  --gallery DIR      play the level with the autopilot at a fixed step and write the\n"
+           "                     gallery's screenshots (start, fishing, shop, upgrades, debug menu,\n"
+           "                     finished level) into DIR, then close\n"
+           "\n"
+           "Controls:\n"
+           "  drag the mouse (or touch) anywhere   the on-screen stick: walk, or steer the boat\n"
+           "  W A S D, arrow keys                  push the stick that way\n"
+           "  click a button or switch             press it (released over the same control)\n"
+           "  F1                                   the game's debug menu\n"
+           "  F12 or `                             the developer panels (frame times, objects, ...)\n"
+           "  close the window                     save and quit (the next start resumes)\n";
 }
 
 ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& arguments) {
@@ -72,9 +96,23 @@ ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& argumen
                 return result;
             }
             o.screenshot = v;
-        } else if (name == "--probe") {
+        } else if (name == "--gallery") {
             if (!value(v)) return result;
-            o.probe = v;
+            if (v.empty()) {
+                result.error = "--gallery needs a directory";
+                return result;
+            }
+            o.gallery = v;
+        } else if (RunnerOnly(name)) {
+            result.error = name + " is an option of the headless runner (seaside), not of the viewer";
+            return result;
+        } else if (name == "--probe" || name == "--world-screenshot" || name == "--layout") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            (name == "--probe" ? o.probe : name == "--layout" ? o.layout : o.worldScreenshot) = v;
         } else if (name == "--size") {
             if (!value(v)) return result;
             if (!ParseSize(v, o.width, o.height)) {
@@ -99,7 +137,12 @@ ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& argumen
         return result;
     }
     o.game = game.options;
-    if (!o.framesGiven) o.game.frames = o.screenshot.empty() ? 0 : kDefaultScreenshotFrames;
+    if (!o.gallery.empty() && (o.game.autopilot || !o.game.inputScript.empty() || !o.screenshot.empty())) {
+        result.error = "--gallery plays by itself; it cannot be combined with --autopilot, --input-script or --screenshot";
+        return result;
+    }
+    if (!o.framesGiven)
+        o.game.frames = !o.gallery.empty() ? app::AutopilotDefaultFrames : !o.screenshot.empty() ? kDefaultScreenshotFrames : 0;
     return result;
 }
 

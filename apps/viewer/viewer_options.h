@@ -17,6 +17,9 @@ struct ViewerOptions {
     int height = 960;
     bool reportFrameTimes = false;  // --frame-times: print the frame time summary at the end
     bool developerPanels = false;   // --developer: start with the developer panels open
+    std::string gallery;            // --gallery DIR: write the gallery's screenshots there and close
+    std::string worldScreenshot;    // --world-screenshot: the last frame's world alone, before the UI
+    std::string layout;             // --layout: where the last frame drew its controls, texts and sprites
     std::string probe;              // --probe PATH: print where that object is on screen after the last frame
 };
 

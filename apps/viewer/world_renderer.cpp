@@ -16,7 +16,6 @@
 namespace seaside::viewer {
 namespace {
 
-constexpr float kSky[3] = {0.55f, 0.78f, 0.93f};
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -26,8 +25,10 @@ uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform vec3 uScale;
 uniform int uCapsule;
+uniform mat4 uSunViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vSun;
 void main() {
     vec3 size = max(abs(uScale), vec3(1e-4));
     vec3 p;
@@ -43,24 +44,85 @@ void main() {
     vec4 world = uModel * vec4(p, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uModel) * n;
+    vSun = uSunViewProj * world;
     gl_Position = uViewProj * world;
 }
 )";
 
+// Sun and sky light, the sun's shadow map (4 taps, softened), and the surfaces: water with moving
+// ripples and foam-light crests, sand with a faint grain, glowing parts that ignore the shade.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vSun;
 uniform vec4 uColor;
 uniform vec3 uLight;
 uniform vec3 uEye;
+uniform int uSurface;
+uniform float uTime;
+uniform sampler2D uShadow;
+uniform int uShadows;
 out vec4 fragColor;
+float Lit() {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vSun.xyz / vSun.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * 1.5 * texel;
+        lit += p.z - 0.002 > texture(uShadow, p.xy + o).r ? 0.0 : 1.0;
+    }
+    return lit * 0.25;
+}
 void main() {
     vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLight), 0.0);
+    vec3 base = uColor.rgb;
+    if (uSurface == 1) {
+        float t = uTime;
+        vec2 q = vWorld.xz;
+        float w1 = sin(q.x * 0.9 + t * 1.3) * cos(q.y * 0.7 - t * 1.1);
+        float w2 = sin((q.x + q.y) * 1.7 - t * 2.1);
+        n = normalize(n + vec3(0.18 * w1, 0.0, 0.18 * w2));
+        float crest = smoothstep(0.75, 0.98, 0.5 + 0.5 * w1 * w2);
+        base = mix(base, vec3(0.55, 0.85, 0.95), 0.25 + 0.2 * w2) + crest * 0.25;
+    } else if (uSurface == 2) {
+        float ripple = sin(vWorld.x * 0.8 + sin(vWorld.z * 0.5) * 1.5) * sin(vWorld.z * 0.6);
+        base *= 0.97 + 0.03 * ripple;
+    }
+    float shade = Lit();
+    float sun = max(dot(n, -uLight), 0.0) * shade;
     float sky = 0.5 + 0.5 * n.y;
-    vec3 c = uColor.rgb * (0.30 + 0.25 * sky + 0.60 * sun);
-    float fog = clamp((length(vWorld - uEye) - 70.0) / 150.0, 0.0, 0.8);
-    fragColor = vec4(mix(c, vec3(0.55, 0.78, 0.93), fog), uColor.a);
+    vec3 c = base * (0.42 + 0.22 * sky + 0.55 * sun);
+    if (uSurface == 1) {
+        vec3 v = normalize(uEye - vWorld);
+        c += pow(max(dot(reflect(uLight, n), v), 0.0), 40.0) * 0.6 * shade;
+    }
+    if (uSurface == 3) c = base * (0.85 + 0.25 * sun);
+    float fog = clamp((length(vWorld - uEye) - 80.0) / 160.0, 0.0, 0.7);
+    fragColor = vec4(mix(c, vec3(0.62, 0.82, 0.95), fog), uColor.a);
+}
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky: a full-screen gradient from the horizon's haze to a deeper blue above.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vAt;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vAt = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vAt;
+out vec4 fragColor;
+void main() {
+    float t = clamp(vAt.y * 0.5 + 0.5, 0.0, 1.0);
+    fragColor = vec4(mix(vec3(0.75, 0.9, 0.98), vec3(0.33, 0.6, 0.9), t), 1.0);
 }
 )";
 
@@ -159,6 +221,20 @@ glm::mat4 View::ViewProjection() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * glm::inverse(pose);
 }
 
+bool View::ToWindow(const Vector3& point, Vector2& window) const {
+    const glm::vec4 clip = ViewProjection() * glm::vec4(point, 1);
+    if (clip.w <= 1e-4f) return false;
+    window = {(clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(pixelWidth),
+              (0.5f - clip.y / clip.w * 0.5f) * static_cast<float>(pixelHeight)};
+    return true;
+}
+
+float View::PixelsPerMetre(const Vector3& point, Vector2& window) const {
+    Vector2 aside;
+    if (!ToWindow(point, window) || !ToWindow(point + rotation * Vector3(1, 0, 0), aside)) return 0;
+    return glm::length(aside - window);
+}
+
 WorldRenderer::WorldRenderer() {
     _litProgram = Link(kLitVertex, kLitFragment);
     _uViewProj = glGetUniformLocation(_litProgram, "uViewProj");
@@ -168,16 +244,40 @@ WorldRenderer::WorldRenderer() {
     _uColor = glGetUniformLocation(_litProgram, "uColor");
     _uLight = glGetUniformLocation(_litProgram, "uLight");
     _uEye = glGetUniformLocation(_litProgram, "uEye");
+    _uSunViewProj = glGetUniformLocation(_litProgram, "uSunViewProj");
+    _uSurface = glGetUniformLocation(_litProgram, "uSurface");
+    _uTime = glGetUniformLocation(_litProgram, "uTime");
+    _uShadow = glGetUniformLocation(_litProgram, "uShadow");
+    _uShadows = glGetUniformLocation(_litProgram, "uShadows");
+    _depthProgram = Link(kLitVertex, kDepthFragment);
+    _uDepthViewProj = glGetUniformLocation(_depthProgram, "uViewProj");
+    _uDepthModel = glGetUniformLocation(_depthProgram, "uModel");
+    _uDepthScale = glGetUniformLocation(_depthProgram, "uScale");
+    _uDepthCapsule = glGetUniformLocation(_depthProgram, "uCapsule");
     _flatProgram = Link(kFlatVertex, kFlatFragment);
     _uFlatViewProj = glGetUniformLocation(_flatProgram, "uViewProj");
+    _skyProgram = Link(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &_skyVao);
 
-    const MeshData sphere = SphereMesh(20, 12);
-    const MeshData meshes[5] = {BoxMesh(), sphere, sphere, CylinderMesh(20), PlaneMesh()};
-    for (int i = 0; i < 5; ++i) {
-        Mesh& m = i == static_cast<int>(ShapeType::Capsule) ? _capsule : _meshes[i];
-        MakeMesh(m.vao, m.vbo, m.ibo, m.indexCount, meshes[i]);
-    }
-    _meshes[static_cast<int>(ShapeType::Capsule)] = _capsule;
+    const MeshData sphere = SphereMesh(16, 10);
+    const MeshData meshes[] = {BoxMesh(), sphere, sphere, CylinderMesh(16), PlaneMesh(), ConeMesh(16)};
+    for (int i = 0; i < static_cast<int>(PartMesh::Count); ++i)
+        MakeMesh(_meshes[i].vao, _meshes[i].vbo, _meshes[i].ibo, _meshes[i].indexCount, meshes[i]);
+
+    // The sun's shadow map: depth only, compared by hand in the lit shader.
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &_shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     glGenVertexArrays(1, &_flatVao);
     glBindVertexArray(_flatVao);
@@ -194,31 +294,87 @@ WorldRenderer::WorldRenderer() {
 }
 
 WorldRenderer::~WorldRenderer() {
-    for (int i = 0; i < 5; ++i) {
-        if (i == static_cast<int>(ShapeType::Capsule)) continue;
-        glDeleteVertexArrays(1, &_meshes[i].vao);
-        glDeleteBuffers(1, &_meshes[i].vbo);
-        glDeleteBuffers(1, &_meshes[i].ibo);
+    for (Mesh& mesh : _meshes) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
     }
-    glDeleteVertexArrays(1, &_capsule.vao);
-    glDeleteBuffers(1, &_capsule.vbo);
-    glDeleteBuffers(1, &_capsule.ibo);
+    glDeleteFramebuffers(1, &_shadowFbo);
+    glDeleteTextures(1, &_shadowTexture);
     glDeleteVertexArrays(1, &_flatVao);
+    glDeleteVertexArrays(1, &_skyVao);
     glDeleteBuffers(1, &_flatVbo);
     glDeleteProgram(_litProgram);
+    glDeleteProgram(_depthProgram);
     glDeleteProgram(_flatProgram);
+    glDeleteProgram(_skyProgram);
 }
 
-void WorldRenderer::Draw(const DrawList& list, const View& view) {
+// Drawn at the far plane with the depth test on, after the opaque parts, so it only fills what they
+// left empty (the software renderer pays for every pixel shaded).
+void WorldRenderer::DrawSky() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUseProgram(_skyProgram);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++_drawCalls;
+}
+
+void WorldRenderer::DrawEmpty(int pixelWidth, int pixelHeight) {
     _drawCalls = 0;
+    glViewport(0, 0, pixelWidth, pixelHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky();
+}
+
+namespace {
+const Vector3 kSunDirection = glm::normalize(Vector3(-0.45f, -1.0f, 0.55f));
+}
+
+// The shadow map covers the ground around where the view looks (its line of sight meets the ground),
+// wide enough for a portrait or landscape picture of the shop.
+void WorldRenderer::DrawShadowMap(const View& view) {
+    const Vector3 forward = view.rotation * Vector3(0, 0, 1);
+    const float along = forward.y < -0.05f ? -view.position.y / forward.y : 20.0f;
+    const Vector3 centre = view.position + forward * std::min(along, 60.0f);
+    const float reach = std::clamp(along * 1.1f, 18.0f, 45.0f);
+    const glm::mat4 sunView = glm::lookAtLH(centre - kSunDirection * 60.0f, centre, Vector3(0, 1, 0));
+    _sunViewProj = glm::orthoLH_NO(-reach, reach, -reach, reach, 1.0f, 140.0f) * sunView;
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glViewport(0, 0, _shadowSize, _shadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(_depthProgram);
+    glUniformMatrix4fv(_uDepthViewProj, 1, GL_FALSE, glm::value_ptr(_sunViewProj));
+    for (std::size_t i = 0; i < _models.OpaqueCount(); ++i) {
+        const ModelPart& part = _models.Parts()[i];
+        if (!part.castsShadow) continue;
+        const glm::mat4 model = glm::translate(glm::mat4(1), part.position) * glm::mat4_cast(part.rotation);
+        glUniformMatrix4fv(_uDepthModel, 1, GL_FALSE, glm::value_ptr(model));
+        glUniform3f(_uDepthScale, part.scale.x, part.scale.y, part.scale.z);
+        glUniform1i(_uDepthCapsule, part.mesh == PartMesh::Capsule ? 1 : 0);
+        const Mesh& mesh = _meshes[static_cast<int>(part.mesh)];
+        glBindVertexArray(mesh.vao);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void WorldRenderer::Draw(const DrawList& list, const View& view, double seconds) {
+    _drawCalls = 0;
+    _models.Build(list);
+    DrawShadowMap(view);
     glViewport(0, 0, view.pixelWidth, view.pixelHeight);
-    glClearColor(kSky[0], kSky[1], kSky[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = view.ViewProjection();
-    DrawShapes(list, viewProjection, view);
+    DrawParts(viewProjection, view, seconds);
     _flat.clear();
     BuildLines(list, view);
     BuildEffects(list, view);
@@ -227,41 +383,44 @@ void WorldRenderer::Draw(const DrawList& list, const View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawShapes(const DrawList& list, const glm::mat4& viewProjection, const View& view) {
+void WorldRenderer::DrawParts(const glm::mat4& viewProjection, const View& view, double seconds) {
     glUseProgram(_litProgram);
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Vector3 light = glm::normalize(Vector3(-0.35f, -1.0f, 0.45f));
-    glUniform3f(_uLight, light.x, light.y, light.z);
+    glUniformMatrix4fv(_uSunViewProj, 1, GL_FALSE, glm::value_ptr(_sunViewProj));
+    glUniform3f(_uLight, kSunDirection.x, kSunDirection.y, kSunDirection.z);
     glUniform3f(_uEye, view.position.x, view.position.y, view.position.z);
+    glUniform1f(_uTime, static_cast<float>(std::fmod(seconds, 3600.0)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glUniform1i(_uShadow, 0);
+    glUniform1i(_uShadows, 1);
     glDisable(GL_BLEND);
+    const std::vector<ModelPart>& parts = _models.Parts();
+    for (std::size_t i = 0; i < _models.OpaqueCount(); ++i) DrawPart(parts[i]);
+    DrawSky();
+    glUseProgram(_litProgram);
+    if (_models.OpaqueCount() == parts.size()) return;
+    // Far to near, without writing depth, so overlapping translucent parts blend in order.
     _translucent.clear();
-    for (const DrawShape& shape : list.Shapes()) {
-        if (shape.color.a <= 0) continue;
-        if (shape.color.a < 1) {
-            _translucent.push_back(&shape);
-            continue;
-        }
-        DrawOneShape(shape);
-    }
-    if (_translucent.empty()) return;
-    // Far to near, without writing depth, so overlapping translucent shapes blend in order.
-    std::sort(_translucent.begin(), _translucent.end(), [&](const seaside::DrawShape* a, const seaside::DrawShape* b) {
+    for (std::size_t i = _models.OpaqueCount(); i < parts.size(); ++i) _translucent.push_back(&parts[i]);
+    std::sort(_translucent.begin(), _translucent.end(), [&](const ModelPart* a, const ModelPart* b) {
         return glm::length(a->position - view.position) > glm::length(b->position - view.position);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const seaside::DrawShape* shape : _translucent) DrawOneShape(*shape);
+    for (const ModelPart* part : _translucent) DrawPart(*part);
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawOneShape(const seaside::DrawShape& shape) {
-    const Mesh& mesh = _meshes[static_cast<int>(shape.shape)];
-    const glm::mat4 model = glm::translate(glm::mat4(1), shape.position) * glm::mat4_cast(shape.rotation);
+void WorldRenderer::DrawPart(const ModelPart& part) {
+    const Mesh& mesh = _meshes[static_cast<int>(part.mesh)];
+    const glm::mat4 model = glm::translate(glm::mat4(1), part.position) * glm::mat4_cast(part.rotation);
     glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform3f(_uScale, shape.scale.x, shape.scale.y, shape.scale.z);
-    glUniform1i(_uCapsule, shape.shape == ShapeType::Capsule ? 1 : 0);
-    glUniform4f(_uColor, shape.color.r, shape.color.g, shape.color.b, shape.color.a);
+    glUniform3f(_uScale, part.scale.x, part.scale.y, part.scale.z);
+    glUniform1i(_uCapsule, part.mesh == PartMesh::Capsule ? 1 : 0);
+    glUniform1i(_uSurface, static_cast<int>(part.surface));
+    glUniform4f(_uColor, part.color.r, part.color.g, part.color.b, part.color.a);
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;

@@ -1,13 +1,15 @@
 #pragma once
 // WorldRenderer: draws the world part of the frame's draw list with OpenGL 3.3 core, from the main
-// camera's view: every shape lit by a sun and the sky, with depth; translucent shapes after the
-// opaque ones; lines and trails as ribbons facing the camera (trails fade toward their oldest
+// camera's view: a sky, then every shape as its model (shape_models.h) lit by a sun that casts
+// shadows (a shadow map around what the view looks at) and by the sky, with moving water; translucent
+// parts after the opaque ones; lines and trails as ribbons facing the camera (trails fade toward their oldest
 // point); playing particle effects as bursts of small quads. It only reads the draw list and the
 // camera; storage is reused, so a steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
+#include "apps/viewer/shape_models.h"
 #include "engine/render/draw_list.h"
 
 namespace seaside {
@@ -28,6 +30,11 @@ struct View {
 
     static View Of(const Camera& camera, int pixelWidth, int pixelHeight);
     glm::mat4 ViewProjection() const;
+    // Where a world point shows in the window (pixels from the top left); false behind the view.
+    bool ToWindow(const Vector3& point, Vector2& window) const;
+    // Window pixels per metre on a plane facing the view at a point (and the point in the window);
+    // zero behind the view.
+    float PixelsPerMetre(const Vector3& point, Vector2& window) const;
 };
 
 class WorldRenderer {
@@ -37,8 +44,10 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    // Clears the frame and draws the list's shapes, lines and world effects.
-    void Draw(const DrawList& list, const View& view);
+    // Clears the frame and draws the list's shapes, lines and world effects; `seconds` moves the water.
+    void Draw(const DrawList& list, const View& view, double seconds);
+    // A frame without a camera: the sky alone.
+    void DrawEmpty(int pixelWidth, int pixelHeight);
     int DrawCalls() const { return _drawCalls; }
 
 private:
@@ -50,23 +59,30 @@ private:
         float position[3];
         float color[4];
     };
-    void DrawShapes(const DrawList& list, const glm::mat4& viewProjection, const View& view);
-    void DrawOneShape(const seaside::DrawShape& shape);
+    void DrawSky();
+    void DrawShadowMap(const View& view);
+    void DrawParts(const glm::mat4& viewProjection, const View& view, double seconds);
+    void DrawPart(const ModelPart& part);
     void BuildLines(const DrawList& list, const View& view);
     void BuildEffects(const DrawList& list, const View& view);
     void DrawFlat(const glm::mat4& viewProjection);
     void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& ca,
                  const Color& cb);
 
-    unsigned _litProgram = 0, _flatProgram = 0;
+    unsigned _litProgram = 0, _flatProgram = 0, _depthProgram = 0, _skyProgram = 0, _skyVao = 0;
+    unsigned _shadowFbo = 0, _shadowTexture = 0;
+    int _shadowSize = 1024;
+    glm::mat4 _sunViewProj{1};
+    int _uSunViewProj = -1, _uSurface = -1, _uTime = -1, _uShadow = -1, _uShadows = -1;
+    int _uDepthViewProj = -1, _uDepthModel = -1, _uDepthScale = -1, _uDepthCapsule = -1;
+    ShapeModels _models;
     int _uViewProj = -1, _uModel = -1, _uScale = -1, _uCapsule = -1, _uColor = -1, _uLight = -1, _uEye = -1;
     int _uFlatViewProj = -1;
-    Mesh _meshes[5];  // by ShapeType
-    Mesh _capsule;
+    Mesh _meshes[static_cast<int>(PartMesh::Count)];  // by PartMesh
     unsigned _flatVao = 0, _flatVbo = 0;
     std::size_t _flatCapacity = 0;
     std::vector<FlatVertex> _flat;
-    std::vector<const DrawShape*> _translucent;
+    std::vector<const ModelPart*> _translucent;
     int _drawCalls = 0;
 };
 

@@ -46,12 +46,27 @@ std::vector<float> SynthesiseClip(const AudioClip& clip, int sampleRate) {
     const float gain = std::clamp(s.Gain, 0.0f, 1.0f);
     RandomStream noise(std::hash<std::string>{}(clip.DisplayName()));
     float held = noise.Range(-1.0f, 1.0f);
+    const std::size_t notes = s.Notes.size();
+    double envelopeLength = length;
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double frequency = start + (end - start) * (length > 0 ? t / length : 0);
+        double frequency = start + (end - start) * (length > 0 ? t / length : 0);
+        double tInNote = t;
+        if (notes > 0) {  // notes split the samples, so each edge falls on one sample exactly
+            const std::size_t note = i * notes / count;
+            const std::size_t first = (note * count + notes - 1) / notes;
+            const std::size_t next = ((note + 1) * count + notes - 1) / notes;
+            frequency = std::max(0.0f, s.Notes[note]);
+            tInNote = static_cast<double>(i - first) / rate;
+            envelopeLength = static_cast<double>(next - first) / rate;
+            if (frequency <= 0) {  // a rest
+                samples[i] = 0;
+                continue;
+            }
+        }
         const float value = s.Wave == Waveform::Noise ? held : Wave(s.Wave, phase);
-        samples[i] = value * gain * Envelope(s, t, length);
+        samples[i] = value * gain * Envelope(s, tInNote, envelopeLength);
         phase += frequency / rate;
         if (phase >= 1) {
             phase -= std::floor(phase);
@@ -67,7 +82,8 @@ SEASIDE_REGISTER(ClipSynthesis) {
         .Field("FrequencyEnd", &ClipSynthesis::FrequencyEnd)
         .Field("Attack", &ClipSynthesis::Attack)
         .Field("Release", &ClipSynthesis::Release)
-        .Field("Gain", &ClipSynthesis::Gain);
+        .Field("Gain", &ClipSynthesis::Gain)
+        .Field("Notes", &ClipSynthesis::Notes);
 }
 
 }  // namespace seaside

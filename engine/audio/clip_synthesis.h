@@ -1,10 +1,13 @@
 #pragma once
 // ClipSynthesis: how a clip sounds, described in content instead of shipped as a recording: one
 // waveform whose pitch glides from Frequency to FrequencyEnd over the clip, shaped by a linear
-// attack and release. SynthesiseClip renders it; the engine never plays it (a headless run only logs
+// attack and release. With Notes the clip is a tune instead: the notes share the clip's length
+// equally, each at its own pitch (0 Hz is a rest) with its own attack and release, so a looping
+// tune repeats without a click. SynthesiseClip renders it; the engine never plays it (a headless run only logs
 // sounds), the viewer's output does. Noise comes from a generator seeded by the clip's name, so a
 // clip sounds the same on every run.
 #include <cstdint>
+#include <vector>
 #include <vector>
 
 #include "engine/core/registry.h"
@@ -35,6 +38,7 @@ public:
     float Attack = 0.005f;    // seconds from silence to full level
     float Release = 0.05f;    // seconds from full level to silence at the end of the clip
     float Gain = 0.5f;        // full level, 0 … 1
+    std::vector<float> Notes;  // Hz per equal step of the clip; empty: one glide over the whole clip
 };
 
 // The clip's samples: mono, -1 … 1, Length() seconds at `sampleRate` samples per second (at least

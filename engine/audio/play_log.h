@@ -1,9 +1,12 @@
 #pragma once
-// PlayLog: every sound started and every haptic pattern requested, in the order they happened, with
-// the game time. Tests read it; the headless report prints Summary(). Records are appended into
-// reserved storage, so logging allocates nothing until the reservation is outgrown.
+// PlayLog: every sound started, every haptic pattern requested and every pooled effect played, in
+// the order they happened, with the game time. Tests read it; the headless report prints Summary()
+// and counts through the Counts functions. Records are appended into reserved storage and effect
+// ids are kept once each, so logging allocates nothing until the reservation is outgrown.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/haptic_pattern.h"
@@ -35,14 +38,33 @@ struct HapticRecord {
     bool felt = false;  // the device had haptics switched on
 };
 
+// A pooled effect played by id (a burst of particles, a floating text, a sound object).
+struct EffectRecord {
+    double time = 0;
+    std::size_t id = 0;  // index into PlayLog::EffectIds()
+    Vector3 position{0, 0, 0};
+};
+
+// How often each name occurs, in the order first seen.
+using PlayCounts = std::vector<std::pair<std::string, int>>;
+
 class PlayLog {
 public:
     PlayLog();
     void Add(const SoundRecord& sound) { _sounds.push_back(sound); }
     void Add(const HapticRecord& haptic) { _haptics.push_back(haptic); }
+    void AddEffect(std::string_view id, double time, const Vector3& position);
     const std::vector<SoundRecord>& Sounds() const { return _sounds; }
     const std::vector<HapticRecord>& Haptics() const { return _haptics; }
+    const std::vector<EffectRecord>& Effects() const { return _effects; }
+    const std::string& EffectId(const EffectRecord& effect) const { return _effectIds[effect.id]; }
     void Clear();
+
+    // Sounds by clip name (the clip's content path, or its object's name for clips made in code),
+    // effects by id, haptics by pattern name ("SoftImpact"), felt or not.
+    PlayCounts SoundCounts() const;
+    PlayCounts EffectCounts() const;
+    PlayCounts HapticCounts() const;
 
     // "sounds: 12 (3 silent); haptics: 4 (1 not felt)", then one line per clip in the order first
     // heard: "  <clip>: <count>".
@@ -51,6 +73,8 @@ public:
 private:
     std::vector<SoundRecord> _sounds;
     std::vector<HapticRecord> _haptics;
+    std::vector<EffectRecord> _effects;
+    std::vector<std::string> _effectIds;  // kept across Clear, so records never hold a dangling name
 };
 
 }  // namespace seaside

@@ -198,9 +198,9 @@ std::vector<SceneEntry> Content::ReadBuildList(const std::string& directory,
             error(pointer, ContentPath::BadPathMessage(path));
             continue;
         }
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(ContentPath::Resolve(directory, path), ec)) {
-            error(pointer, "missing file \"" + path + "\"");
+        if (const std::string problem = JsonDocument::FileProblem(ContentPath::Resolve(directory, path), path);
+            !problem.empty()) {
+            error(pointer, problem);
             continue;
         }
         list.push_back({ContentPath::Stem(path), Scene(path)});

@@ -1,5 +1,7 @@
 #include "engine/content/json_document.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,6 +164,19 @@ bool JsonDocument::Parse(const std::string& text, const std::string& file, Json&
     return false;
 }
 
+std::string JsonDocument::FileProblem(const std::string& full, const std::string& path) {
+    std::error_code ec;
+    // The status follows a symbolic link: what counts is the file it points to. A folder, a pipe or
+    // a device is never opened (a pipe would wait for a writer, a device might never end).
+    const std::filesystem::file_status status = std::filesystem::status(full, ec);
+    if (!std::filesystem::exists(status)) return "missing file \"" + path + "\"";
+    if (!std::filesystem::is_regular_file(status)) return "\"" + path + "\" is not a regular file";
+    if (const std::uintmax_t size = std::filesystem::file_size(full, ec); !ec && size > MaxFileBytes)
+        return fmt::format("\"{}\" is {} bytes, more than the limit of {} for a content file", path, size,
+                           MaxFileBytes);
+    return {};
+}
+
 JsonDocument::ReadResult JsonDocument::Read(const std::string& directory, const std::string& path, Json& out,
                                             std::vector<ContentError>& errors,
                                             const ContentLocation* referrer) {
@@ -170,9 +185,8 @@ JsonDocument::ReadResult JsonDocument::Read(const std::string& directory, const 
         return ReadResult::BadPath;
     }
     const std::string full = ContentPath::Resolve(directory, path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) {
-        Report(errors, referrer, path, "missing file \"" + path + "\"");
+    if (const std::string problem = FileProblem(full, path); !problem.empty()) {
+        Report(errors, referrer, path, problem);
         return ReadResult::Missing;
     }
     std::ifstream in(full, std::ios::binary);

@@ -1,7 +1,9 @@
 #pragma once
 // Reads one content file into a JSON tree. A bad path or a missing file is reported at the place
 // that named the file (the referrer) when there is one; invalid JSON at the file itself, with the
-// line and column where parsing stopped.
+// line and column where parsing stopped. Only regular files (or links to them) of at most
+// MaxFileBytes are read; anything else is reported as what it is.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@ enum class ReadResult { Ok, BadPath, Missing, Invalid };
 
 ReadResult Read(const std::string& directory, const std::string& path, Json& out,
                 std::vector<ContentError>& errors, const ContentLocation* referrer = nullptr);
+
+// The largest content file read: authored files are far smaller, and a bigger one is a mistake
+// that must not fill the memory.
+inline constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
+
+// Why the file at `full` (named `path` in messages) cannot be read as content: missing, not a
+// regular file, or larger than MaxFileBytes; empty when it can.
+std::string FileProblem(const std::string& full, const std::string& path);
 
 // Containers nested deeper than this are refused: every later step (building objects, copying,
 // writing) walks the tree recursively.

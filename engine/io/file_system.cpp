@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -28,6 +29,19 @@ std::string HandleName(FileSystem::Handle handle) {
     return "file #" + std::to_string(handle);
 }
 
+const char* KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+IoStatus TooLarge(std::string_view path) {
+    return IoStatus::Failure("read " + std::string(path) + ": larger than the limit of " +
+                             std::to_string(kMaxReadBytes) + " bytes");
+}
+
 int OpenDirectory(const std::string& directory) {
     return ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
@@ -40,11 +54,26 @@ bool PosixFileSystem::Exists(const std::string& path) {
 }
 
 IoStatus PosixFileSystem::ReadAll(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Errno("open", path);
     text.clear();
+    // Non-blocking, so that opening a pipe nobody writes to returns at once; the type is checked
+    // on the opened file, so a symbolic link is judged by what it points to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Errno("open", path);
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Errno("stat", path, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return IoStatus::Failure("read " + path + ": " + KindOfFile(info.st_mode) + ", not a regular file");
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
+        ::close(fd);
+        return TooLarge(path);
+    }
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -54,6 +83,12 @@ IoStatus PosixFileSystem::ReadAll(const std::string& path, std::string& text) {
             const int error = errno;
             ::close(fd);
             return Errno("read", path, error);
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<std::size_t>(n) > kMaxReadBytes) {
+            ::close(fd);
+            text.clear();
+            return TooLarge(path);
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }

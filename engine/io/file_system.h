@@ -5,6 +5,7 @@
 // The default implementation calls POSIX directly. Operations report failures in their result;
 // nothing here throws or logs: the callers (Files, BackgroundWrite, the preference store) decide
 // what to log.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,11 @@ struct IoStatus {
     explicit operator bool() const { return ok; }
 };
 
+// The most any read takes: saves, preferences, content files, scripts and tapes are far smaller,
+// and a file beyond it (or one that grows past it while read) is refused, not read until memory
+// runs out.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
 class FileSystem {
 public:
     using Handle = int;  // an open file; only meaningful to the file system that opened it
@@ -30,6 +36,8 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const std::string& path) = 0;
+    // The whole content of a regular file (a symbolic link counts as what it points to) of at most
+    // kMaxReadBytes; a folder, pipe, device or larger file is refused without waiting or reading.
     virtual IoStatus ReadAll(const std::string& path, std::string& text) = 0;
     // Creates the file or truncates it.
     virtual IoStatus OpenForWriting(const std::string& path, Handle& handle) = 0;

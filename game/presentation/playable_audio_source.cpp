@@ -5,6 +5,7 @@
 namespace seaside {
 
 void PlayableAudioSource::Play() {
+    LogPlayed();
     if (!_audio) {
         VeltoLogger::Error("Playable audio has no audio source", this);
         return;

@@ -17,6 +17,7 @@ void PlayablePooledCashPickup::Create() {
 }
 
 void PlayablePooledCashPickup::Play() {
+    LogPlayed();
     if (_particles) _particles->Play();
     if (!_audioClipId.empty()) AudioManager::Play(_audioClipId);
 }

@@ -1,5 +1,6 @@
 #include "game/presentation/playable_pooled_object.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweening.h"
@@ -17,6 +18,11 @@ void PlayablePooledObject::Despawn() {
     _spawned = false;
     KillTweens();
     GetGameObject().SetActive(false);
+}
+
+void PlayablePooledObject::LogPlayed() const {
+    const std::string& id = _pool ? _pool->Id() : GetGameObject().Name();
+    AudioDevice::Current().Log().AddEffect(id, Time::TimeSinceStart(), GetTransform().Position());
 }
 
 void PlayablePooledObject::KillTweens() {

@@ -6,7 +6,7 @@
 // the countdown); the caller positions it and calls Play(); every frame while active the countdown
 // runs (when _hasLifetime) and at 0 ReturnToPool() hands it back; Despawn() (the pool's release
 // step) kills every tween the effect started, then deactivates it, so an old sequence can never
-// move or fade the object after it was reused.
+// move or fade the object after it was reused. Every play is in the play log (engine/audio).
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 
@@ -43,6 +43,9 @@ public:
     void Update() override;
 
 protected:
+    // Notes the play in the run's play log, under the pool's id (the object's name without a pool),
+    // at the object's position. Each kind's Play() calls it once, before it plays.
+    void LogPlayed() const;
     // Kills the tweens this effect started (its transform's, and those a kind keeps itself).
     virtual void KillTweens();
 

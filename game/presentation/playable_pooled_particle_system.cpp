@@ -7,6 +7,7 @@
 namespace seaside {
 
 void PlayablePooledParticleSystem::Play() {
+    LogPlayed();
     if (!particles) {
         VeltoLogger::Error("Playable particles have no particle system", this);
         return;

@@ -7,6 +7,7 @@
 namespace seaside {
 
 void PlayablePooledTextWithImage::Play() {
+    LogPlayed();
     _sequence.Kill();  // played again before its end: the new play replaces the old one
     Transform& t = GetTransform();
     _sequence = Tweens::NewSequence();

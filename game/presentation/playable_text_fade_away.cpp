@@ -12,6 +12,7 @@ void PlayableTextFadeAway::Spawn() {
 }
 
 void PlayableTextFadeAway::Play() {
+    LogPlayed();
     _sequence.Kill();
     Transform& t = GetTransform();
     _sequence = Tweens::NewSequence();

@@ -10,64 +10,12 @@
 #include <memory>
 #include <sstream>
 
-#include "e2e/viewer_process.h"
-#include "support/temp_folder.h"
+#include "e2e/viewer_fixture.h"
 
 namespace seaside::test {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-    const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
-
-    // Pixels of the rectangle [x0, x1) × [y0, y1) (top-left origin) that pass `test`.
-    template <class Test>
-    int Count(int x0, int y0, int x1, int y1, Test test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (test(At(x, y))) ++n;
-        return n;
-    }
-};
-
-class ViewerScreenshotTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto xvfb = FindProgram("Xvfb");
-        if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (bash scripts/setup.sh installs it): the viewer was not run";
-        ASSERT_TRUE(_display.Start(*xvfb, Path("xvfb.log"))) << "Xvfb did not start; see " << Path("xvfb.log");
-    }
-
-    std::string Path(const std::string& name) const { return (std::filesystem::path(_folder.Path()) / name).string(); }
-
-    int RunViewer(const std::vector<std::string>& extra) {
-        std::vector<std::string> arguments{SEASIDE_VIEWER_EXECUTABLE, "--size",
-                                           std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
-                                           Path("data")};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        // Under the address sanitizer, leak checks are left to the headless runs: the window system
-        // and the GL driver (D-Bus, Mesa's compiled shaders) keep allocations until exit.
-        const pid_t viewer = Spawn(arguments,
-                                   {"DISPLAY=" + _display.Display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-                                    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
-                                   Path("viewer.log"));
-        const std::optional<int> code = WaitFor(viewer, std::chrono::seconds(60));
-        return code ? *code : -1;
-    }
-
-    std::string Log() const {
-        std::ifstream in(Path("viewer.log"));
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    TempFolder _folder;
-    VirtualDisplay _display;
-};
+using ViewerScreenshotTest = ViewerTest;
 
 bool Orange(const unsigned char* p) {  // the player's colour under any light: red over green over blue
     const int r = p[0], g = p[1], b = p[2];

@@ -40,6 +40,21 @@ TEST(CommandLineTest, AcceptsGoodArgumentsAndNamesWhatIsWrong) {
         {{"--replay"}, "--replay needs a value"},
         {{"--hash-every", "0"}, "--hash-every needs a whole number of frames (1 or more), not '0'"},
         {{"--record", "t.tape", "--replay", "t.tape"}, "--record and --replay name the same file 't.tape'"},
+        // Frame counts beyond what a run counts are refused, never cut down to another number.
+        {{"--frames", "2147483647"}, ""},
+        {{"--frames", "2147483648"}, "--frames '2147483648' is more than the most frames a run plays (2147483647)"},
+        {{"--frames", "4294967296"}, "--frames '4294967296' is more than the most frames a run plays (2147483647)"},
+        {{"--frames", "18446744073709551616"}, "--frames needs a whole number of frames (0 or more), not "
+                                               "'18446744073709551616'"},
+        {{"--frame-time", "nan"}, "--frame-time needs a number of seconds above 0 and at most 1, not 'nan'"},
+        {{"--greedy"}, "--greedy needs --autopilot"},
+        {{"--autopilot", "--greedy"}, ""},
+        {{"--autopilot", "--greedy=yes"}, "--greedy takes no value"},
+        {{"--new-game"}, ""},
+        {{"--new-game=1"}, "--new-game takes no value"},
+        // What is quoted back is short and escaped.
+        {{std::string("--f\x01\n") + std::string(100, 'x')},
+         "unknown option '--f\\x01\\x0axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (105 bytes)"},
     };
     for (const ParseCase& c : cases) {
         const ParseResult r = ParseCommandLine(c.args);
@@ -49,6 +64,11 @@ TEST(CommandLineTest, AcceptsGoodArgumentsAndNamesWhatIsWrong) {
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDirectory, "/tmp/x");
+    EXPECT_TRUE(ParseCommandLine({"--autopilot", "--greedy"}).options.greedy);
+    EXPECT_FALSE(ParseCommandLine({"--autopilot"}).options.greedy);
+    EXPECT_TRUE(ParseCommandLine({"--new-game"}).options.newGame);
+    EXPECT_NE(UsageText().find("--greedy"), std::string::npos);
+    EXPECT_NE(UsageText().find("--new-game"), std::string::npos);
 }
 
 TEST(SeasideExecutableTest, HelpVersionAndUsageErrors) {

@@ -1,6 +1,8 @@
 // The level's tutorial played through the joystick: each of the first quests begins its step, the
 // step's arrow points at the quest's place, walking there finishes the step, and after a restart the
-// tutorial resumes at the saved step; the quest panel shows the running quest meanwhile.
+// tutorial resumes at the saved step; the quest panel shows the running quest meanwhile. Walking past
+// the cash desk's pile without touching it finishes nothing, and a restart while the quest of a
+// finished step still runs points at that quest's place again.
 #include <gtest/gtest.h>
 
 #include "game/characters/character_level_world.h"
@@ -77,6 +79,40 @@ TEST_F(GuidanceTutorialTest, TheTutorialFollowsTheFirstQuestsAndResumesAtItsSave
     StepSeconds(1.0f);
     EXPECT_EQ(TutorialManager::Instance()->CurrentIndex(), 3) << "the tutorial is finished";
     EXPECT_EQ(ArrowTarget(), nullptr);
+}
+
+TEST_F(GuidanceTutorialTest, WalkingPastThePileWithoutCollectingLeavesTheStepRunning) {
+    StepSeconds(1.1f);
+    ASSERT_EQ(RunningStep(), "CashDesk");
+    const Vector3 pile = PositionOf("Level/CashDeskPile");
+    // Past the pile's pickup reach (1.2 from its centre for the player's picker) but within 1.75,
+    // where a tutorial box larger than the pile's would catch the player's body.
+    WalkTo(pile + Vector3{1.5f, 0, -4});
+    WalkTo(pile + Vector3{1.5f, 0, 4});
+    StepSeconds(1.0f);
+    EXPECT_EQ(RunningStep(), "CashDesk");
+    EXPECT_EQ(TutorialManager::Instance()->CurrentIndex(), 0);
+    EXPECT_EQ(QuestSystem::Instance()->CurrentQuest()->GetProgress(), 0.0f) << "nothing was collected";
+}
+
+TEST_F(GuidanceTutorialTest, ARestartWhileTheStepsQuestStillRunsPointsAtThatQuestAgain) {
+    StepSeconds(1.1f);
+    ASSERT_EQ(RunningStep(), "CashDesk");
+    WalkTo(PositionOf("Level/CashDeskPile"));
+    ASSERT_EQ(TutorialManager::Instance()->CurrentIndex(), 1) << "the step is done as the player steps on";
+    ASSERT_EQ(QuestId(), "collect_cash_desk") << "the pile is still shrinking: the quest runs on";
+
+    Restart();
+    StepSeconds(1.1f);
+    ASSERT_EQ(QuestId(), "collect_cash_desk");
+    EXPECT_EQ(RunningStep(), "CashDesk") << "the tutorial points where the running quest does";
+    EXPECT_EQ(ArrowTarget(), At<TutorialTargetWorldspace>("Tutorial/Steps/CashDesk/Target"));
+    EXPECT_EQ(TutorialManager::Instance()->CurrentIndex(), 0) << "the saved step is the quest's";
+
+    WalkTo(PositionOf("Level/CashDeskPile"));
+    StepSeconds(2.0f);
+    ASSERT_EQ(QuestId(), "pay_cooking_place");
+    EXPECT_EQ(RunningStep(), "CookingPlaceSpot");
 }
 
 }  // namespace

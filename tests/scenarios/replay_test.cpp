@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include <csignal>
+
 #include "apps/seaside/input_tape.h"
 #include "engine/content/content.h"
 #include "scenarios/seaside_process.h"
@@ -64,8 +66,79 @@ TEST_F(ReplayTest, ATapeIsPlayedOnlyFromTheSaveItWasRecordedFrom) {
     EXPECT_NE(seed.err.find("differs from the seed"), std::string::npos) << seed.err;
 }
 
+std::string TapeItem(const std::string& path, const std::string& item) {
+    const std::string text = test::ReadBytes(path);
+    const std::size_t at = text.find("\n" + item + " ");
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + item.size() + 2;
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+// An autopilot run ends by itself (here at a stall); the tape keeps the frames it played, and the
+// replay, which has no autopilot, stops at the same frame in the same state.
+TEST_F(ReplayTest, ATapeHoldsTheFramesPlayedAndItsReplayEndsThere) {
+    const test::RunResult recorded = test::RunSeaside({"--autopilot", "--stall-seconds", "1", "--frames", "20000",
+                                                       "--data-dir", Dir("a"), "--record", File("a.tape")});
+    ASSERT_NE(recorded.err.find("the autopilot stalled"), std::string::npos) << recorded.err;
+    const std::string frames = TapeItem(File("a.tape"), "frames");
+    ASSERT_FALSE(frames.empty());
+    ASSERT_LT(std::stoi(frames), 20000) << "the stall came before the budget";
+    EXPECT_NE(recorded.out.find("Seaside headless run: " + frames + " frames"), std::string::npos) << recorded.out;
+
+    const test::RunResult replayed = test::RunSeaside({"--data-dir", Dir("b"), "--replay", File("a.tape")});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find("Seaside headless run: " + frames + " frames"), std::string::npos) << replayed.out;
+    EXPECT_EQ(HashLines(replayed.out), HashLines(recorded.out));
+}
+
+TEST_F(ReplayTest, ATapeIsRefusedOnOtherContentAndWhenCutOrEdited) {
+    ASSERT_EQ(test::RunSeaside({"--frames", "20", "--data-dir", Dir("a"), "--record", File("t.tape")}).exitCode, 0);
+    const fs::path content = fs::path(temp.Path()) / "content";
+    fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
+    WriteFile(content / "scenes" / "start.json", test::ReadBytes((content / "scenes" / "start.json").string()) + " ");
+    const test::RunResult other =
+        test::RunSeaside({"--data-dir", Dir("b"), "--replay", File("t.tape"), "--content", content.string()});
+    EXPECT_EQ(other.exitCode, 2);
+    EXPECT_NE(other.err.find("t.tape was recorded on other content"), std::string::npos) << other.err;
+
+    const std::string tape = test::ReadBytes(File("t.tape"));
+    const std::pair<std::string, std::string> broken[] = {
+        {tape.substr(0, tape.size() - 2), "it was cut short"},
+        {tape.substr(0, tape.find("frames")), "the tape ends inside its header"},
+        {"seaside-input-tape 2\nseed 8" + tape.substr(tape.find("\nframe-time")), "the tape was changed"},
+    };
+    for (const auto& [text, reason] : broken) {
+        WriteFile(File("bad.tape"), text);
+        const test::RunResult run = test::RunSeaside({"--data-dir", Dir("c"), "--replay", File("bad.tape")});
+        EXPECT_EQ(run.exitCode, 2) << reason;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Dir("b"))) << "nothing ran";
+    EXPECT_FALSE(fs::exists(Dir("c"))) << "nothing ran";
+}
+
+// SIGINT and SIGTERM are a quit: the run ends at the next frame, saves, writes its tape of the
+// frames played, and that tape replays to the same end.
+TEST_F(ReplayTest, AStopSignalEndsTheRunAsAQuitWithItsSave) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const std::string data = Dir(signal == SIGINT ? "int" : "term");
+        const test::RunResult stopped =
+            test::RunSeasideAndSignal({"--autopilot", "--data-dir", data, "--record", File("s.tape")},
+                                      "Autopilot:", signal);
+        EXPECT_EQ(stopped.exitCode, 128 + signal) << stopped.err;
+        EXPECT_NE(stopped.err.find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"), std::string::npos)
+            << stopped.err;
+        EXPECT_TRUE(fs::exists(fs::path(data) / "SaveData"));
+        const std::string frames = TapeItem(File("s.tape"), "frames");
+        EXPECT_NE(stopped.out.find("Seaside headless run: " + frames + " frames"), std::string::npos) << stopped.out;
+        const test::RunResult replayed = test::RunSeaside({"--data-dir", Dir("replay"), "--replay", File("s.tape")});
+        EXPECT_EQ(HashLines(replayed.out), HashLines(stopped.out));
+        fs::remove_all(Dir("replay"));
+    }
+}
+
 TEST(InputTapeTest, WritesWhatItReadsAndNamesTheLineOfABadItem) {
-    app::InputTape tape{42, 0.02f, 90, 0x0123456789abcdefull, {}};
+    app::InputTape tape{42, 0.02f, 90, 0x0123456789abcdefull, {}, 0xfedcba9876543210ull, 2};
     tape.events.push_back({3, app::TapeEvent::Kind::TouchDown, 1, {540.25f, 960.125f}, Key::None});
     tape.events.push_back({4, app::TapeEvent::Kind::TouchMove, 1, {0.1f, 1e-7f}, Key::None});
     tape.events.push_back({4, app::TapeEvent::Kind::KeyDown, 0, {0, 0}, Key::F5});
@@ -93,6 +166,67 @@ TEST(InputTapeTest, WritesWhatItReadsAndNamesTheLineOfABadItem) {
         EXPECT_FALSE(app::ParseInputTape(input, "t.tape", read, error)) << input;
         EXPECT_EQ(error.rfind(message, 0), 0u) << error;
     }
+}
+
+// A tape as the recorder writes it, with three events.
+std::string RecordedTape() {
+    app::InputTape tape{7, 1.0f / 60, 100, std::nullopt, {}, 0x00000000000000abull, 2};
+    tape.events.push_back({3, app::TapeEvent::Kind::TouchDown, 0, {540, 960}, Key::None});
+    tape.events.push_back({50, app::TapeEvent::Kind::TouchMove, 0, {600, 900}, Key::None});
+    tape.events.push_back({99, app::TapeEvent::Kind::TouchUp, 0, {600, 900}, Key::None});
+    return app::WriteInputTape(tape);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(InputTapeTest, ATapeCutShortOrChangedIsRefusedWithTheReason) {
+    const std::string good = RecordedTape();
+    const std::size_t endLine = good.rfind("end ");
+    const std::pair<std::string, std::string> bad[] = {
+        {good.substr(0, good.size() - 3), "t.tape:11: the tape ends inside this line: it was cut short"},
+        {good.substr(0, good.find("frames")), "t.tape:3: the tape ends inside its header (it has no 'frames' line)"},
+        {good.substr(0, good.find("seed") + 6), "t.tape:2: the tape ends inside this line: it was cut short"},
+        {good.substr(0, endLine), "t.tape:10: the tape ends after 3 of its 3 events, without its 'end' line"},
+        {good.substr(0, good.find("99 up")), "t.tape:9: the tape ends after 2 of its 3 events, without its 'end'"},
+        {Replaced(good, "seed 7", "seed 8"), "t.tape:11: the tape was changed after it was recorded"},
+        {Replaced(good, "50 move 0 600 900\n", ""), "t.tape:10: the tape was changed after it was recorded"},
+        {good + "1 up 0 1 2\n", "t.tape:12: unexpected '1 up 0 1 2' after the 'end' line"},
+        {Replaced(good, "frames 100", "frames 4294967296"),
+         "t.tape:4: frames '4294967296' is more than the most frames a run plays (2147483647)"},
+        {Replaced(good, "frame-time 0.016666668", "frame-time nan"), "t.tape:3: a bad value 'nan' for frame-time"},
+        {Replaced(good, "frame-time 0.016666668", "frame-time 2"),
+         "t.tape:3: frame-time '2' must be above 0 and at most 1 second"},
+        {Replaced(good, "99 up 0 600 900", "100 up 0 600 900"), "t.tape:10: frame 100 is past the tape's last frame"},
+        {Replaced(good, "50 move 0 600 900", "50 move 0 inf 900"), "t.tape:9: expected <finger> <x> <y> after 'move'"},
+        {Replaced(good, "events 3\n", ""), "t.tape:7: the header has no 'events' line before the first event"},
+        {Replaced(good, "seed 7", std::string("seed \x01") + std::string(5000, '7')),
+         "t.tape:2: a bad value '\\x01" + std::string(39, '7') + "...' (5001 bytes) for seed"},
+    };
+    app::InputTape read;
+    std::string error;
+    for (const auto& [input, message] : bad) {
+        EXPECT_FALSE(app::ParseInputTape(input, "t.tape", read, error)) << input;
+        EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+    }
+    // Line ends written as CRLF read the same.
+    std::string crlf;
+    for (const char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_TRUE(app::ParseInputTape(crlf, "t.tape", read, error)) << error;
+    EXPECT_EQ(app::WriteInputTape(read), good);
+    // A tape of the first layout has no content hash, no length and no end check.
+    ASSERT_TRUE(app::ParseInputTape("seaside-input-tape 1\nseed 7\nframe-time 0.02\nframes 10\nsave none\n"
+                                    "3 down 0 1 2\n",
+                                    "old.tape", read, error))
+        << error;
+    EXPECT_EQ(read.layout, 1);
+    EXPECT_EQ(read.content, std::nullopt);
+    EXPECT_EQ(read.events.size(), 1u);
+    EXPECT_FALSE(app::ParseInputTape("seaside-input-tape 1\nseed 7\nframe-time 0.02\n", "old.tape", read, error));
+    EXPECT_EQ(error.rfind("old.tape:3: the tape ends inside its header (it has no 'frames' line)", 0), 0u) << error;
 }
 
 TEST(ContentCheckModeTest, ValidContentExitsZeroAndBrokenContentNamesFileAndPointer) {

@@ -16,4 +16,8 @@ struct RunResult {
 RunResult RunSeaside(const std::vector<std::string>& args,
                      const std::map<std::string, std::string>& extraEnvironment = {});
 
+// Runs seaside, sends it `signal` once its standard output holds `waitFor` (at once if it ended
+// before), and collects its end.
+RunResult RunSeasideAndSignal(const std::vector<std::string>& args, const std::string& waitFor, int signal);
+
 }  // namespace seaside::test

@@ -28,6 +28,7 @@ void QuestSystem::Awake() {
 
 void QuestSystem::Start() {
     SaveManager::TryDownload(_saveSystemKey, _questSaveData);
+    CheckSavedIndex();
     _completions.reserve(_quests.size());
     SaveManager::OnUpload.Subscribe(this, &QuestSystem::Save);
     _subscribedToUpload = true;
@@ -43,6 +44,21 @@ void QuestSystem::OnDestroy() {
     _subscribedToUpload = false;
     // The quest may listen to things that outlive the scene (resources, the unlockable manager).
     if (_currentQuest) _currentQuest->Deactivate();
+}
+
+void QuestSystem::CheckSavedIndex() {
+    const int index = _questSaveData.CurrentQuestIndex;
+    const int count = static_cast<int>(_quests.size());
+    if (index >= 0 && index <= count) return;
+    // A position no chain of this content can have: neither finished nor any quest's. The chain
+    // starts again; quests whose goal is met already complete as they begin.
+    VeltoLogger::Warning("Saved quest index " + std::to_string(index) + " at " + _saveSystemKey +
+                             "/CurrentQuestIndex is outside 0.." + std::to_string(count) +
+                             ": the quest chain starts again at its first quest",
+                         this);
+    _questSaveData.CurrentQuestIndex = 0;
+    SaveManager::Delete(_currentQuestSaveSystemKey);  // the record of a quest that cannot be known
+    SaveManager::Upload(_saveSystemKey, _questSaveData);
 }
 
 Routine QuestSystem::BeginAfter(float seconds) {

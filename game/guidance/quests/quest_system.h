@@ -11,7 +11,10 @@
 //   listening and, with `_autoComplete`, claims itself, so the chain never waits on it.
 // - A claim moves the chain on: OnQuestClaim, the quest's record is deleted, the index advances and
 //   (with the quest's `_saveOnComplete`) is saved at once; the next quest begins after
-//   `_delayAfterQuestCompleted` seconds. An index at or past the end means the chain is finished.
+//   `_delayAfterQuestCompleted` seconds. An index equal to the chain's length means it is finished.
+// - A saved index outside 0 … length (a damaged or foreign save) is logged as a warning and the
+//   chain starts again at its first quest, whose record is dropped; quests whose goal is met already
+//   complete as they begin, so nothing built is asked for twice.
 //
 // OnQuestBegin and OnQuestClaim are static and cleared with the world (Application::Reset).
 // Completions() lists, in order, when each quest of this run reached its goal and was claimed (the
@@ -60,7 +63,7 @@ public:
 
     const std::vector<std::unique_ptr<QuestBase>>& Quests() const { return _quests; }
     QuestBase* CurrentQuest() const { return _currentQuest; }
-    bool IsFinished() const { return _questSaveData.CurrentQuestIndex >= static_cast<int>(_quests.size()); }
+    bool IsFinished() const { return _questSaveData.CurrentQuestIndex == static_cast<int>(_quests.size()); }
     const std::vector<QuestCompletion>& Completions() const { return _completions; }
     const std::string& SaveKey() const { return _saveSystemKey; }
     const std::string& CurrentQuestSaveKey() const { return _currentQuestSaveSystemKey; }
@@ -81,6 +84,7 @@ public:
     void CheckContent(ContentCheckReport& report) const override;
 
 private:
+    void CheckSavedIndex();
     Routine BeginAfter(float seconds);
     void BeginCurrentQuest();
     void HandleQuestCompleted();

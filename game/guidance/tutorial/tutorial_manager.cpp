@@ -4,6 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "game/framework/velto_logger.h"
+#include "game/guidance/quests/quest_system.h"
 #include "game/persistence/save_manager.h"
 
 namespace seaside {
@@ -28,6 +29,23 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::BeginNextStep() {
+    const int questStep = StepOfRunningQuest();
+    if (questStep >= 0) BeginStep(questStep);
+    else BeginCurrentStep();
+}
+
+int TutorialManager::StepOfRunningQuest() const {
+    const QuestSystem* quests = QuestSystem::Instance();
+    const QuestBase* quest = quests ? quests->CurrentQuest() : nullptr;
+    if (!quest || quest->QuestId().empty()) return -1;
+    for (std::size_t i = 0; i < _steps.size(); ++i) {
+        const TutorialStep* step = _steps[i].Get();
+        if (step && step->QuestId() == quest->QuestId()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TutorialManager::BeginCurrentStep() {
     const int index = _tutorialData.currentIndex;
     if (index >= static_cast<int>(_steps.size())) return;
     if (TutorialStep* running = _runningStep.Get()) {
@@ -48,6 +66,29 @@ void TutorialManager::BeginNextStep() {
     OnTutorialStepBegin.Invoke(step);
 }
 
+void TutorialManager::BeginStep(int index) {
+    if (index < 0 || index >= static_cast<int>(_steps.size())) {
+        VeltoLogger::Error("Tutorial step " + std::to_string(index) + " does not exist (the tutorial has " +
+                               std::to_string(_steps.size()) + ")",
+                           this);
+        return;
+    }
+    TutorialStep* wanted = _steps[static_cast<std::size_t>(index)].Get();
+    if (TutorialStep* running = _runningStep.Get()) {
+        if (running == wanted && index == _tutorialData.currentIndex && !_stepCancelled) return;
+        Hide();
+        running->Stop();
+        running->OnComplete.RemoveListener(this, &TutorialManager::HandleStepCompleted);
+        _runningStep.Reset();
+        _stepCancelled = false;
+    }
+    if (_tutorialData.currentIndex != index) {
+        _tutorialData.currentIndex = index;
+        Save();
+    }
+    BeginCurrentStep();
+}
+
 void TutorialManager::HandleStepCompleted() {
     TutorialStep* step = _runningStep.Get();
     if (!step) return;
@@ -58,7 +99,7 @@ void TutorialManager::HandleStepCompleted() {
     OnTutorialStepComplete.Invoke(step);
     ++_tutorialData.currentIndex;
     Save();
-    if (step->BeginNextStepOnComplete()) BeginNextStep();
+    if (step->BeginNextStepOnComplete()) BeginCurrentStep();  // in order: the quest's step is done
 }
 
 void TutorialManager::PointToTarget(TutorialTargetBase* target) {
@@ -93,6 +134,7 @@ SEASIDE_REGISTER(TutorialManager) {
         .Field("OnTutorialStepBegin", &TutorialManager::OnTutorialStepBegin)
         .Field("OnTutorialStepComplete", &TutorialManager::OnTutorialStepComplete)
         .Method("BeginNextStep", &TutorialManager::BeginNextStep)
+        .Method("BeginStep", &TutorialManager::BeginStep)
         .Method("HandleStepCompleted", &TutorialManager::HandleStepCompleted)
         .Method("Hide", &TutorialManager::Hide)
         .Method("CancelStep", &TutorialManager::CancelStep);

@@ -3,8 +3,11 @@
 // player got ({"currentIndex": n} under `_saveSystemKey`; 0 when absent).
 //
 // The scene's wiring starts the tutorial with BeginNextStep (after a restart it resumes at the saved
-// step, from its first target); the manager itself only continues after a completed step whose
-// `_beginNextOnComplete` is set. BeginNextStep while a step runs leaves that step running: it is not
+// step, from its first target) or with BeginStep(index). A step that names a quest (`_questId`) is
+// the running quest's: while that quest runs, BeginNextStep runs that step whatever was saved or
+// running before, so after a restart the tutorial points where the running quest does and a step
+// finished ahead of its quest is shown again until the quest is done. The manager itself only
+// continues after a completed step whose `_beginNextOnComplete` is set. BeginNextStep while a step runs leaves that step running: it is not
 // begun or subscribed a second time (after CancelStep it begins again, still subscribed once). Each completed step advances the index and writes the record at
 // once (marking the save dirty), so a restart right after a step never repeats it.
 //
@@ -53,6 +56,9 @@ public:
     void OnDestroy() override;
 
     void BeginNextStep();
+    // Runs step `index` from its first target: a running other step is stopped (not completed) and
+    // the index becomes `index`. The same step already running goes on. Out of range: logged.
+    void BeginStep(int index);
     void HandleStepCompleted();
     void PointToTarget(TutorialTargetBase* target);
     void Hide();
@@ -63,6 +69,8 @@ public:
     void Save();
 
 private:
+    void BeginCurrentStep();
+    int StepOfRunningQuest() const;  // -1 when no step names the running quest
     TutorialPointerBase<TutorialTargetWorldspace>* WorldspacePointer() const { return _worldspacePointer.Get(); }
     TutorialPointerBase<TutorialTargetUIElement>* UIPointer() const { return _uiPointer.Get(); }
 

@@ -60,6 +60,7 @@ void TutorialStep::StopListening() {
 SEASIDE_REGISTER(TutorialStep) {
     t.Field("_targets", &TutorialStep::_targets)
         .Field("_beginNextOnComplete", &TutorialStep::_beginNextOnComplete)
+        .Field("_questId", &TutorialStep::_questId)
         .Field("OnComplete", &TutorialStep::OnComplete)
         .Field("OnBegin", &TutorialStep::OnBegin)
         .Method("Begin", &TutorialStep::Begin)

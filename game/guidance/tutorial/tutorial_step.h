@@ -7,6 +7,7 @@
 // target completes, when the step begins again and when it is finished early: a completed target
 // never advances the step again, and a skipped step leaves nothing on its targets.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -26,8 +27,13 @@ public:
     void Begin();
     void ShowCurrentTarget();
     void Complete();
+    // Stops waiting for the current target without completing (another step takes over).
+    void Stop() { StopListening(); }
 
     bool BeginNextStepOnComplete() const { return _beginNextOnComplete; }
+    // The quest during which this step shows (empty: none in particular).
+    const std::string& QuestId() const { return _questId; }
+    void SetQuestId(std::string questId) { _questId = std::move(questId); }
     int TargetIndex() const { return _targetIndex; }
     const std::vector<Ref<TutorialTargetBase>>& Targets() const { return _targets; }
     void SetTargets(std::vector<Ref<TutorialTargetBase>> targets) { _targets = std::move(targets); }
@@ -41,6 +47,7 @@ private:
 
     std::vector<Ref<TutorialTargetBase>> _targets;
     bool _beginNextOnComplete = true;
+    std::string _questId;
     std::int32_t _targetIndex = 0;
     Ref<TutorialTargetBase> _listening;  // the current target while the step waits for it
 };

@@ -72,6 +72,22 @@ TEST(ClipSynthesisTest, NoiseIsTheSameEveryTimeForAClipAndDiffersBetweenClips) {
     EXPECT_NE(SynthesiseClip(Clip(0.2f, s, "splash"), kRate), SynthesiseClip(Clip(0.2f, s, "rain"), kRate));
 }
 
+TEST(ClipSynthesisTest, ATuneGivesEachNoteAnEqualShareWithItsOwnPitchAndRestsAreSilent) {
+    ClipSynthesis s;
+    s.Notes = {200, 0, 400};
+    s.Attack = 0.01f;
+    s.Release = 0.02f;
+    const std::vector<float> samples = SynthesiseClip(Clip(0.3f, s), kRate);
+    ASSERT_EQ(samples.size(), 2400u);
+    EXPECT_NEAR(SignChanges(samples, 0, 800) / 2.0, 20, 2);
+    EXPECT_NEAR(SignChanges(samples, 1600, 2400) / 2.0, 40, 2);
+    EXPECT_TRUE(std::all_of(samples.begin() + 800, samples.begin() + 1600, [](float v) { return v == 0; }));
+    // Each note fades in and out on its own, so a looping tune never clicks at a note's edge.
+    EXPECT_EQ(samples[1600], 0.0f);
+    EXPECT_LT(std::fabs(samples[799]), 0.5f * 2 / 160 + 1e-5f);
+    EXPECT_LT(std::fabs(samples.back()), 0.5f * 2 / 160 + 1e-5f);
+}
+
 TEST(ClipSynthesisTest, AClipWithoutLengthStillRendersOneSilentSample) {
     const std::vector<float> samples = SynthesiseClip(Clip(0, ClipSynthesis{}), kRate);
     ASSERT_EQ(samples.size(), 1u);

@@ -166,13 +166,42 @@ TEST_F(QuestSystemTest, SavesCarryTheRunningCountAndAClaimWithoutSaveOnCompleteW
     EXPECT_EQ(Saved("questSystemSaveData"), Json({{"CurrentQuestIndex", 1}}));
 }
 
-TEST_F(QuestSystemTest, ASavedIndexBeyondTheChainMeansFinishedAndCompletionsAreTimed) {
-    InternalSaveHandler::Upload("questSystemSaveData", Json{{"CurrentQuestIndex", 5}});
-    Collect("only", 1);
+TEST_F(QuestSystemTest, ASavedIndexAtTheChainsLengthIsFinished) {
+    InternalSaveHandler::Upload("questSystemSaveData", Json{{"CurrentQuestIndex", 2}});
+    Collect("first", 1);
+    Collect("second", 1);
     QuestSystem& system = StartChainAndBegin();
     EXPECT_TRUE(system.IsFinished());
     EXPECT_EQ(system.CurrentQuest(), nullptr);
     EXPECT_TRUE(system.Completions().empty());
+}
+
+TEST_F(QuestSystemTest, ASavedIndexNoChainCanHaveStartsTheChainAgainWithAWarning) {
+    for (const int saved : {-3, -1, 3, 9999}) {
+        SCOPED_TRACE(saved);
+        Restart();
+        _chain.clear();
+        InternalSaveHandler::Upload("questSystemSaveData", Json{{"CurrentQuestIndex", saved}});
+        InternalSaveHandler::Upload("currentQuestSaveData", Json{{"Count", 4}});
+        Collect("first", 5);
+        Collect("second", 1);
+        LogCapture log;
+        QuestSystem& system = StartChainAndBegin();
+        EXPECT_FALSE(system.IsFinished()) << "a foreign index never counts as finished";
+        ASSERT_NE(system.CurrentQuest(), nullptr) << "nor does it stall between quests";
+        EXPECT_EQ(system.CurrentQuest()->QuestId(), "first");
+        EXPECT_EQ(QuestSystem::QuestIndex(), 0);
+        EXPECT_EQ(system.CurrentQuest()->GetProgressString(), "0/5") << "the unknown quest's count is dropped";
+        EXPECT_EQ(Saved("questSystemSaveData"), Json({{"CurrentQuestIndex", 0}}));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Saved quest index " + std::to_string(saved) +
+                                                        " at questSystemSaveData/CurrentQuestIndex is outside 0..2: "
+                                                        "the quest chain starts again at its first quest"));
+        Earn(5);
+        system.CurrentQuest()->Claim();
+        StepSeconds(0.1f);
+        ASSERT_NE(system.CurrentQuest(), nullptr);
+        EXPECT_EQ(system.CurrentQuest()->QuestId(), "second") << "the chain runs on from there";
+    }
 }
 
 TEST_F(QuestSystemTest, AnEmptyEntryIsSkippedWithAnError) {
