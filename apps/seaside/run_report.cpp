@@ -50,6 +50,11 @@ std::string IncomeText(const std::vector<long long>& blocks, double lastBlockSec
 
 }  // namespace
 
+// Room for the events of a whole level, so noting one rarely grows the list.
+constexpr std::size_t kReservedTimelineEntries = 256;
+
+RunReport::RunReport(double plannedSeconds) : _income(plannedSeconds) { _timeline.reserve(kReservedTimelineEntries); }
+
 RunReport::~RunReport() { Detach(); }
 
 void RunReport::AfterFrame(std::uint64_t allocationsThisFrame, bool allocationsCounted) {

@@ -33,7 +33,7 @@ struct TimelineEntry {
 class RunReport {
 public:
     // plannedSeconds: the simulated time the run may last (storage is reserved for it).
-    explicit RunReport(double plannedSeconds = 0) : _income(plannedSeconds) {}
+    explicit RunReport(double plannedSeconds = 0);
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
     ~RunReport();
