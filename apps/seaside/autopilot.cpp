@@ -108,7 +108,9 @@ int Autopilot::QuestSpot() const {
         const UnlockSpotView& spot = spots[i];
         if (!spot.shown || spot.unlocked) continue;
         if (quest.goal == QuestGoal::Unlock && spot.unlockableId == quest.unlockableId) return static_cast<int>(i);
-        if (quest.goal != QuestGoal::ConsumeResource && quest.goal != QuestGoal::Unlock) continue;
+        if (quest.goal != QuestGoal::ConsumeResource && quest.goal != QuestGoal::Unlock &&
+            quest.goal != QuestGoal::PayIntoSpot)
+            continue;
         if (!quest.target) continue;
         const float d = FlatDistance(spot.position, *quest.target);
         if (d < 3.0f && d < bestDistance) {
@@ -122,6 +124,9 @@ int Autopilot::QuestSpot() const {
 Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
     const auto& spots = _view.UnlockSpots();
     const QuestView& quest = _view.CurrentQuest();
+    // Greedy: every level the balance covers is bought first, whatever the quest asks.
+    if (_settings.style == AutopilotStyle::Greedy && _view.UpgradePlace() && _view.CanAffordAnUpgrade())
+        return {Place::Upgrade, *_view.UpgradePlace(), 0};
     const int spot = QuestSpot();
     if (spot >= 0 && _view.Money() > 0 &&
                                       (_view.Money() >= spots[spot].price - spots[spot].paid || _goal.place == Place::Spot))
@@ -270,7 +275,11 @@ void Autopilot::BeforeFrame() {
     _tripArea = -1;
     const Goal goal = ChooseWalkingGoal();
     switch (goal.place) {
-        case Place::Spot: _errand = "money to pay the unlock spot"; break;
+        case Place::Spot:
+            _errand = _view.Money() >= _view.UnlockSpots()[goal.index].price - _view.UnlockSpots()[goal.index].paid
+                          ? "the player to reach the unlock spot it can pay"
+                          : "money to pay the unlock spot";
+            break;
         case Place::Desk: _errand = "the customers at the cash desk to pay"; break;
         case Place::Pile: _errand = "the money pile to be picked up"; break;
         case Place::Shelf: _errand = "the shelf to be stocked"; break;

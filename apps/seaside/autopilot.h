@@ -26,9 +26,15 @@
 
 namespace seaside::app {
 
+// How the autopilot spends at the upgrade place: ByQuest only for a spending quest with no spot to
+// pay; Greedy also whenever some level is affordable, before anything else (the way an impatient
+// player buys everything at once), which shows that no purchase dead-ends the level.
+enum class AutopilotStyle { ByQuest, Greedy };
+
 struct AutopilotSettings {
     float stallSeconds = 180.0f;   // game seconds without progress before a stall
     float fishingSeconds = 60.0f;  // longest cruise in a fishing area before coming back
+    AutopilotStyle style = AutopilotStyle::ByQuest;
 };
 
 class Autopilot {

@@ -182,6 +182,13 @@ bool RestartAtQuest(Autopilot& autopilot, QuestRestarts& restarts, std::vector<s
 
 }  // namespace
 
+AutopilotSettings AutopilotSettingsFor(const Options& options) {
+    AutopilotSettings settings;
+    settings.stallSeconds = options.stallSeconds;
+    settings.style = options.greedy ? AutopilotStyle::Greedy : AutopilotStyle::ByQuest;
+    return settings;
+}
+
 int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
     const auto wallStart = std::chrono::steady_clock::now();
     Application::SetHeadless(true);
@@ -238,10 +245,10 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     if (!options.recordTape.empty()) recordTape.content = ContentHash(contentDirectory);
     InputTapeRecorder recorder(recordTape);
     InputTapePlayer tapePlayer(replayTape);
-    RunReport report;
+    RunReport report(static_cast<double>(options.frames) * options.frameTime);
     ResetRunLedgers();
     std::optional<Autopilot> autopilot;
-    if (options.autopilot) autopilot.emplace(AutopilotSettings{options.stallSeconds});
+    if (options.autopilot) autopilot.emplace(AutopilotSettingsFor(options));
     AutopilotProgress progress(out, &out == &std::cout && StandardOutputIsTerminal());
     QuestRestarts restarts;
     std::vector<std::string> restartProblems;
@@ -275,7 +282,9 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
     // The start scene hands over within its first frame; a run that never built another scene (a
     // start index outside the build list) did not play the level.
     const bool reachedGameplay = played == 0 || SceneManager::BuildListSize() < 2 || scenesRan.size() > 1;
-    const std::string sound = AudioSummary();  // read before the world is torn down
+    // The totals; the report lists each clip. Read before the world is torn down.
+    const std::string audioSummary = AudioSummary();
+    const std::string sound = audioSummary.substr(0, audioSummary.find('\n') + 1);
     const std::uint64_t worldHash = WorldStateHash();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.Finish(frames, simulated, wall);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/delegate.h"
 #include "engine/time/time.h"
 #include "game/assistants/assistant_ledger.h"
@@ -31,12 +32,36 @@ Json PairsToObject(const std::vector<std::pair<std::string, N>>& pairs) {
     return object;
 }
 
+// "move_speed 2, boat 0" ("none").
+template <class N>
+std::string PairsText(const std::vector<std::pair<std::string, N>>& pairs) {
+    std::string text;
+    for (const auto& [name, count] : pairs) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+    return text.empty() ? "none" : text;
+}
+
+std::string IncomeText(const std::vector<long long>& blocks, double lastBlockSeconds) {
+    if (blocks.empty()) return "none";
+    std::string text;
+    for (const long long money : blocks) text += fmt::format("{}{}", text.empty() ? "" : ", ", money);
+    if (lastBlockSeconds < IncomeBlocks::kBlockSeconds) text += fmt::format(" (the last block {:.0f} s)", lastBlockSeconds);
+    return text;
+}
+
 }  // namespace
+
+// Room for the events of a whole level, so noting one rarely grows the list.
+constexpr std::size_t kReservedTimelineEntries = 256;
+
+RunReport::RunReport(double plannedSeconds) : _income(plannedSeconds) { _timeline.reserve(kReservedTimelineEntries); }
 
 RunReport::~RunReport() { Detach(); }
 
 void RunReport::AfterFrame(std::uint64_t allocationsThisFrame, bool allocationsCounted) {
     Follow();
+    const double now = Time::TimeSinceStart();
+    _upgrades.AfterFrame(now);
+    _income.AfterFrame(now, MoneyLedger::Collected());
     _allocationsCounted = allocationsCounted;
     if (++_framesSeen <= warmUpFrames) return;
     _allocationsAfterWarmUp += allocationsThisFrame;
@@ -110,6 +135,13 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
     _itemsSold = StationLedger::ItemsSold();
     _customersServed = CustomerLedger::CustomersServed();
     _moneyPaidByCustomers = CustomerLedger::MoneyPaid();
+    _income.Finish(simulatedSeconds, _moneyCollected);
+    for (const UpgradePurchase& bought : _upgrades.Purchases())
+        AddTimeline({bought.time, "upgrade", fmt::format("{} level {}", _upgrades.Counts()[bought.stat].first, bought.level)});
+    const PlayLog& played = AudioDevice::Current().Log();
+    _soundsPlayed = played.SoundCounts();
+    _effectsPlayed = played.EffectCounts();
+    _hapticsPlayed = played.HapticCounts();
     std::stable_sort(_timeline.begin(), _timeline.end(),
                      [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
 }
@@ -140,9 +172,14 @@ void RunReport::PrintText(std::ostream& out) const {
         out << "Timeline: nothing unlocked, no level reached\n";
     } else {
         out << "Timeline:\n";
-        for (const TimelineEntry& e : _timeline) out << fmt::format("  {:>6}  {:<6}  {}\n", Clock(e.time), e.kind, e.name);
+        for (const TimelineEntry& e : _timeline) out << fmt::format("  {:>6}  {:<7}  {}\n", Clock(e.time), e.kind, e.name);
         out << fmt::format("Longest wait between unlocks: {:.1f} s\n", LongestWaitBetweenUnlocks());
     }
+    out << "Upgrades bought: " << PairsText(_upgrades.Counts()) << '\n';
+    out << "Income per 5 minutes: " << IncomeText(_income.Blocks(), _income.LastBlockSeconds()) << '\n';
+    out << "Sounds played: " << PairsText(_soundsPlayed) << '\n';
+    out << "Effects played: " << PairsText(_effectsPlayed) << '\n';
+    out << "Haptics played: " << PairsText(_hapticsPlayed) << '\n';
     if (!_allocationsCounted)
         out << "Heap allocations: not counted in this build\n";
     else if (_framesAfterWarmUp == 0)
@@ -173,6 +210,11 @@ Json RunReport::ToJson() const {
         {"customersServed", _customersServed},
         {"moneyPaidByCustomers", _moneyPaidByCustomers},
         {"assistantDeliveries", PairsToObject(_assistantDeliveries)},
+        {"upgradesBought", PairsToObject(_upgrades.Counts())},
+        {"incomeByBlock", _income.Blocks()},
+        {"soundsPlayed", PairsToObject(_soundsPlayed)},
+        {"effectsPlayed", PairsToObject(_effectsPlayed)},
+        {"hapticsPlayed", PairsToObject(_hapticsPlayed)},
         {"timeline", std::move(timeline)},
         {"longestWaitBetweenUnlocks", LongestWaitBetweenUnlocks()},
     };

@@ -2,7 +2,8 @@
 // RunReport: what a headless run did, printed at its end and written as JSON with --report (the
 // format is in docs/run-report.md). It watches the game from outside: it subscribes to the
 // unlock and level events of whichever world is running (a restart brings new managers, found
-// anew) and reads the run's counters; it never changes the game.
+// anew), follows the upgrade menu's levels and the money collected per block of time, and reads
+// the run's counters and the play log of sounds, effects and haptics; it never changes the game.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -10,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "apps/seaside/income_blocks.h"
+#include "apps/seaside/upgrade_purchases.h"
+#include "engine/audio/play_log.h"
 #include "engine/io/json.h"
 
 namespace seaside {
@@ -22,13 +26,14 @@ namespace seaside::app {
 
 struct TimelineEntry {
     double time = 0;   // simulated seconds since the run began
-    std::string kind;  // "unlock", "level" or "quest"
-    std::string name;  // the unlockable id, "level 3", the quest's name
+    std::string kind;  // "unlock", "level", "quest" or "upgrade"
+    std::string name;  // the unlockable id, "level 3", the quest's name, "move_speed level 2"
 };
 
 class RunReport {
 public:
-    RunReport() = default;
+    // plannedSeconds: the simulated time the run may last (storage is reserved for it).
+    explicit RunReport(double plannedSeconds = 0);
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
     ~RunReport();
@@ -76,6 +81,11 @@ private:
     long long _itemsSold = 0;
     long long _customersServed = 0;
     long long _moneyPaidByCustomers = 0;
+    UpgradePurchases _upgrades;
+    IncomeBlocks _income;
+    PlayCounts _soundsPlayed;
+    PlayCounts _effectsPlayed;
+    PlayCounts _hapticsPlayed;
     std::uint64_t _framesSeen = 0;
     std::uint64_t _allocationsAfterWarmUp = 0;
     std::uint64_t _framesAfterWarmUp = 0;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "game/carry/money_stacks.h"
 #include "game/customers/queue_customer.h"
+#include "game/economy/ui_stat_upgrade_menu.h"
 #include "game/economy/fast_upgrade_place_listener.h"
 #include "game/economy/money_source.h"
 #include "game/economy/resource.h"
@@ -51,6 +52,7 @@ QuestGoal GoalOf(const QuestBase& quest) {
                                                                    : QuestGoal::CollectResource;
     if (dynamic_cast<const Quest_UnlockObject*>(&quest)) return QuestGoal::Unlock;
     const std::string& kind = quest.GetType().name;
+    if (kind == "Quest_PayIntoSpot") return QuestGoal::PayIntoSpot;
     if (kind == "Quest_FishTypeCatch") return QuestGoal::CatchFish;
     if (kind == "Quest_PutFishOnStack") return QuestGoal::PutOnStack;
     if (kind == "Quest_CustomerServeCounter") return QuestGoal::ServeCustomers;
@@ -120,6 +122,7 @@ void GameStateView::Bind() {
         _stopPoint = OnGround(stop->AlignPosition() ? stop->AlignPosition()->Position() : stop->GetTransform().Position());
     _coast = FindFirst<CoastFishPicker>(*scene);
     _upgrade = FindFirst<FastUpgradePlaceListener>(*scene);
+    _upgradeMenu = FindFirst<UI_StatUpgradeMenu>(*scene);
     if (_upgrade) _upgradeHalfSize = GroundHalfSize(_upgrade->GetGameObject());
     _cashDesk = FindFirst<Queue_Customer>(*scene);
     if (const Queue_Customer* desk = _cashDesk.Get()) {
@@ -281,6 +284,9 @@ void GameStateView::RefreshPlaces() {
                         ? std::optional<Vector3>(OnGround(upgrade->GetTransform().Position()))
                         : std::nullopt;
     _atUpgradePlace = upgrade && upgrade->PlayerCentered();
+    _canAffordUpgrade = false;
+    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get())
+        menu->ForEachStat([&](const std::string&, int, bool affordable) { _canAffordUpgrade |= affordable; });
     RefreshCashDesk();
 }
 

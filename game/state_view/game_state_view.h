@@ -30,6 +30,7 @@ class CoastFishPicker;
 class MoneyStack;
 class Driver;
 class FastUpgradePlaceListener;
+class UI_StatUpgradeMenu;
 class FishSpawner;
 class FishStack_Multi;
 class FishType;
@@ -49,6 +50,7 @@ enum class QuestGoal {
     None,            // no quest running (between two quests, or the chain is finished)
     CollectResource, // a resource's balance has to grow (money from piles and customers)
     ConsumeResource, // a resource has to be spent (unlock spots, upgrades)
+    PayIntoSpot,     // money has to be paid into one unlock spot (the one its pointer marks)
     Unlock,          // an object has to be unlocked
     CatchFish,       // fish have to be caught with the boat
     PutOnStack,      // objects have to land on a stack (stations, shelves)
@@ -162,6 +164,10 @@ public:
     Vector2 UpgradePlaceHalfSize() const { return _upgradeHalfSize; }
     Vector2 BoardingHalfSize() const { return _boardingHalfSize; }
     bool AtUpgradePlace() const { return _atUpgradePlace; }
+    // Whether the upgrade menu's next level of some stat is affordable now.
+    bool CanAffordAnUpgrade() const { return _canAffordUpgrade; }
+    // The upgrade menu, for reading which levels were bought (none without a menu).
+    const UI_StatUpgradeMenu* UpgradeMenu() const { return _upgradeMenu.Get(); }
 
     // The cash desk.
     bool HasCashDesk() const { return _hasCashDesk; }
@@ -195,6 +201,8 @@ private:
     Ref<FishStack_Multi> _boatStack;
     Ref<CoastFishPicker> _coast;
     Ref<FastUpgradePlaceListener> _upgrade;
+    Ref<UI_StatUpgradeMenu> _upgradeMenu;
+    bool _canAffordUpgrade = false;
     Ref<Queue_Customer> _cashDesk;
     std::vector<Ref<MoneyCollector>> _spotCollectors;
     std::vector<Ref<MoneyStack>> _pileStacks;

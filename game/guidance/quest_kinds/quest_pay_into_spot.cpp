@@ -1,0 +1,33 @@
+#include "game/guidance/quest_kinds/quest_pay_into_spot.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "game/framework/velto_logger.h"
+
+namespace seaside {
+
+void Quest_PayIntoSpot::OnStartListening() {
+    MoneyCollector* collector = _collector.Get();
+    if (!collector) {
+        VeltoLogger::Error("Quest [" + QuestId() + "] has no spot to count payments into", this);
+        return;
+    }
+    collector->OnCollectAmountChanged.Subscribe(this, &Quest_PayIntoSpot::HandlePaid);
+    _subscribed = collector;
+    HandlePaid(collector->CurrentValue());
+}
+
+void Quest_PayIntoSpot::OnStopListening() {
+    if (MoneyCollector* collector = _subscribed.Get())
+        collector->OnCollectAmountChanged.Unsubscribe(this, &Quest_PayIntoSpot::HandlePaid);
+    _subscribed.Reset();
+}
+
+void Quest_PayIntoSpot::HandlePaid(int paid) {
+    if (paid > Count()) SetCount(std::min(paid, MaxCount()));
+}
+
+SEASIDE_REGISTER(Quest_PayIntoSpot) { t.Field("_collector", &Quest_PayIntoSpot::_collector); }
+
+}  // namespace seaside
