@@ -69,9 +69,14 @@ private:
     void Bind();
     Goal ChooseWalkingGoal() const;
     int QuestSpot() const;
+    int StationShortOf(const FishType* kind) const;
+    int DemandFor(const FishType* kind) const;
+    int ChooseFishingArea() const;
     void Walk(const Goal& goal);
     void Sail();
     void ClickUpgrade();
+    void Claim();
+    bool PressDrawnButton(const char* name);
     void UpdateKeepOff(const Goal& goal);
     void Push(const Vector2& worldDirection);  // a ground direction; zero lifts the push
     void Lift();

@@ -1,5 +1,7 @@
 #include "game/state_view/game_state_view.h"
 
+#include "game/fishing/gun.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -20,10 +22,13 @@
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fish_stacks.h"
+#include "game/fishing/gun.h"
 #include "game/fishing/vehicles/car.h"
 #include "game/fishing/vehicles/car_progress_trigger.h"
 #include "game/fishing/vehicles/car_stop.h"
 #include "game/fishing/vehicles/driver.h"
+#include "game/guidance/attention/attention_camera.h"
+#include "game/guidance/quest_kinds/quest_stack_counter.h"
 #include "game/guidance/quests/quest_base.h"
 #include "game/guidance/quests/quest_collect_or_consume_resource.h"
 #include "game/guidance/quests/quest_system.h"
@@ -113,7 +118,10 @@ void GameStateView::Bind() {
         }
     }
     _boat = FindFirst<Car>(*scene);
-    if (Car* boat = _boat.Get()) _boatStack = boat->GetComponentInChildren<FishStack_Multi>(true);
+    if (Car* boat = _boat.Get()) {
+        _boatStack = boat->GetComponentInChildren<FishStack_Multi>(true);
+        _boatGun = boat->GetComponentInChildren<Gun>(true);
+    }
     if (auto* boarding = FindFirst<CarProgressTrigger>(*scene)) {
         _boardingPoint = OnGround(boarding->GetTransform().Position());
         _boardingHalfSize = GroundHalfSize(boarding->GetGameObject());
@@ -189,6 +197,8 @@ void GameStateView::RefreshQuest() {
             _quest.id = quest->QuestId();
             _quest.kind = quest->GetType().name;
             if (const auto* unlock = dynamic_cast<const Quest_UnlockObject*>(quest)) _quest.unlockableId = unlock->UnlockableId();
+            if (const auto* catchQuest = dynamic_cast<const Quest_FishTypeCatch*>(quest))
+                _quest.fishKind = catchQuest->TypeToCatch();
         }
     }
     if (!quest) return;
@@ -223,6 +233,8 @@ void GameStateView::RefreshBoat() {
     const FishStack_Multi* stack = _boatStack.Get();
     _boatCatch = stack ? stack->ObjectCount() : 0;
     _boatCapacity = stack ? stack->Capacity() : 0;
+    const Gun* gun = _boatGun.Get();
+    _gunAiming = gun && (!gun->Fishes().empty() || gun->IsCatching());
 }
 
 void GameStateView::RefreshPlaces() {
@@ -322,6 +334,12 @@ bool GameStateView::StationAccepts(std::size_t index, const FishType* type) cons
     for (const Ref<FishType>& accepted : station->ReceiveTypes())
         if (accepted.Get() == type) return true;
     return false;
+}
+
+bool GameStateView::CameraShowing() const { return AttentionCamera::HasAttention(); }
+
+bool GameStateView::CanCatch(const FishType* kind) const {
+    return std::any_of(_areas.begin(), _areas.end(), [kind](const FishingAreaView& area) { return area.open && area.kind == kind; });
 }
 
 const UnlockSpotView* GameStateView::SpotUnlocking(const std::string& id) const {

@@ -34,6 +34,7 @@ class UI_StatUpgradeMenu;
 class FishSpawner;
 class FishStack_Multi;
 class FishType;
+class Gun;
 class GameObject;
 class MoneyCollector;
 class ProcessingStation;
@@ -64,6 +65,7 @@ struct QuestView {
     std::string id;
     std::string kind;          // the quest's registered type name
     std::string unlockableId;  // Unlock: the object asked for
+    const FishType* fishKind = nullptr;  // CatchFish: the kind to catch
     float progress = 0;        // 1 = done
     bool completed = false;
     std::optional<Vector3> target;  // where its pointer points, if anywhere
@@ -148,6 +150,8 @@ public:
     int BoatCatch() const { return _boatCatch; }
     int BoatCapacity() const { return _boatCapacity; }
     bool BoatAtStop() const { return _boatAtStop; }
+    // The boat's gun holds a fish in its sight (its catch bar fills) or has a net out.
+    bool GunAiming() const { return _gunAiming; }
     Vector3 BoardingPoint() const { return _boardingPoint; }  // on land, where a walker gets in
     Vector3 StopPoint() const { return _stopPoint; }          // on the water, where the boat lands
 
@@ -178,6 +182,10 @@ public:
     Vector2 CashDeskQueueCentre() const { return _queueCentre; }
     Vector2 CashDeskQueueHalfSize() const { return _queueHalfSize; }
 
+    // The attention camera shows a goal: the joystick is hidden until it gives the view back.
+    bool CameraShowing() const;
+    // Whether some open fishing area holds fish of this kind.
+    bool CanCatch(const FishType* kind) const;
     // Whether the open station at index (in Stations()) takes fish of this kind.
     bool StationAccepts(std::size_t index, const FishType* type) const;
     // The unlock spot that unlocks id, or nullptr.
@@ -199,6 +207,8 @@ private:
     Resource* _moneyResource = nullptr;  // a data asset: lives as long as the app
     Ref<Car> _boat;
     Ref<FishStack_Multi> _boatStack;
+    Ref<Gun> _boatGun;
+    bool _gunAiming = false;
     Ref<CoastFishPicker> _coast;
     Ref<FastUpgradePlaceListener> _upgrade;
     Ref<UI_StatUpgradeMenu> _upgradeMenu;

@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 class UpgradeStatsLevelTest : public test::PropsLevelTest {
 protected:
+    // The upgrade place opens once the first earning chain stands.
+    std::vector<std::string> UnlockedAtStart() const override { return {"cooking_place", "shelf_fried_fish"}; }
     void SetUp() override {
         PropsLevelTest::SetUp();
         if (HasFatalFailure()) return;
