@@ -25,6 +25,7 @@ constexpr float ArrivedDistance = 0.35f;   // on a place's stand point
 constexpr float CornerReached = 0.3f;      // a path corner passed
 constexpr float ReplanSeconds = 2.0f;      // a path is asked again this often while walking
 constexpr float StuckSeconds = 1.5f;       // walking without moving this long asks a new path
+constexpr float SidestepSeconds = 0.6f;   // a step aside when walking got stuck
 constexpr float StopApproach = 7.0f;       // the boat lines up this far out from its stop
 constexpr float CruiseRadius = 4.0f;       // the boat circles this far around an area's centre
 constexpr float AreaReached = 2.0f;
@@ -254,6 +255,18 @@ void Autopilot::Walk(const Goal& goal) {
         _movedAt = now;
     }
     const bool stuck = _fingerDown && now - _movedAt > StuckSeconds;
+    if (now < _sidestepUntil) return Push(_sidestep);
+    if (stuck && goal == _goal) {
+        // Against a wall the path does not know (the feet off the query mesh): step aside, turning
+        // the other way each time, then ask again.
+        const Vector2 ahead = Flat(goal.point) - Flat(at);
+        _sidestepSign = -_sidestepSign;
+        _sidestep = Vector2{-ahead.y, ahead.x} * _sidestepSign - ahead * 0.5f;
+        _sidestepUntil = now + SidestepSeconds;
+        _movedAt = now;
+        _plannedAt = -1;
+        return Push(_sidestep);
+    }
     if (!(goal == _goal) || _plannedAt < 0 || now - _plannedAt > ReplanSeconds || stuck) {
         _goal = goal;
         _plannedAt = now;

@@ -93,6 +93,9 @@ private:
     double _plannedAt = -1;
     Vector3 _lastPosition{0, 0, 0};
     double _movedAt = 0;
+    double _sidestepUntil = -1;
+    Vector2 _sidestep{0, 0};
+    float _sidestepSign = 1;
     bool _fingerDown = false;
     Vector2 _stickCentre{0, 0};
     float _stickRadius = 100;
