@@ -16,6 +16,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 
 namespace seaside::app {
 namespace {
@@ -140,9 +141,12 @@ Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
         if (piles[i].shown && piles[i].banknotes > 0) return {Place::Pile, piles[i].position, static_cast<int>(i)};
 
     // A spending quest with no spot to pay: stat upgrades at the upgrade place.
-    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace() &&
-        _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
-        return {Place::Upgrade, *_view.UpgradePlace(), 0};
+    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace()) {
+        const int wanted = WantedUpgrade();
+        if (wanted >= 0 ? _view.Money() >= _view.UpgradeOffers()[wanted].price
+                        : _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
+            return {Place::Upgrade, *_view.UpgradePlace(), 0};
+    }
     const auto& shelves = _view.Shelves();
     const auto& stations = _view.Stations();
     // Taking goes on while there is room and something left: a place hands one item at a time.
@@ -218,6 +222,29 @@ int Autopilot::ChooseFishingArea() const {
             best = static_cast<int>(i);
             bestDemand = demand;
         }
+    }
+    return best;
+}
+
+// The upgrade that pays most now, by what holds the shop back: the catch at sea (the gun, then the
+// boat's hold), the player's hands while fish pile up on the coast, then
+// the walk; the assistants' stats once they have work. -1 when everything is at its last level.
+int Autopilot::WantedUpgrade() const {
+    const auto& offers = _view.UpgradeOffers();
+    const bool fishWaiting = _view.HasCoast() && _view.CoastFish() >= _view.CarryCapacity();
+    const auto worth = [&](const std::string& label) {
+        if (label == "Carry Capacity") return fishWaiting ? 5 : 2;
+        if (label == "Net Gun") return 4;  // more fish in sight at once, caught sooner
+        if (label == "Boat") return 3;
+        if (label == "Move Speed") return 1;
+        return 0;  // the assistants' stats
+    };
+    int best = -1;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (offers[i].price < 0) continue;
+        if (best < 0 || worth(offers[i].label) > worth(offers[best].label) ||
+            (worth(offers[i].label) == worth(offers[best].label) && offers[i].price < offers[best].price))
+            best = static_cast<int>(i);
     }
     return best;
 }
@@ -328,7 +355,7 @@ void Autopilot::BeforeFrame() {
         _errand = "the camera to show the next goal";
         return Lift();
     }
-    if (_view.CurrentQuest().completed && !_view.Driving()) return Claim();
+    if (_view.CurrentQuest().completed && Now() - _clickedAt >= ClickSeconds) return Claim();  // at sea too
     if (_view.Driving()) {
         if (_view.BoatAtStop() && _returning) return Lift();  // getting out
         return Sail();
@@ -372,6 +399,24 @@ bool Autopilot::PressDrawnButton(const char* name) {
     return false;
 }
 
+// The buy button of the menu row labelled `label`, pressed where it was drawn; false when it is not
+// drawn or not interactable.
+bool Autopilot::PressBuyOf(const std::string& label) {
+    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+        const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
+        if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
+        const Transform* row = button->GetTransform().Parent();
+        const Transform* labelObject = row ? row->Find("Label") : nullptr;
+        const Text* text = labelObject ? labelObject->GetGameObject().GetComponent<Text>() : nullptr;
+        if (!text || text->GetText() != label) continue;
+        const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
+        if (DrawList::Current().ControlAt(centre) != button) return false;
+        Input::State().Click(centre);
+        return true;
+    }
+    return false;
+}
+
 // Centred at the upgrade place with its menu open: presses a buy button the menu drew as
 // interactable (one press per ClickSeconds).
 void Autopilot::ClickUpgrade() {
@@ -380,17 +425,18 @@ void Autopilot::ClickUpgrade() {
     const double now = Now();
     if (now - _clickedAt < ClickSeconds) return;
     _clickedAt = now;
-    if (!PressDrawnButton("Buy")) _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
+    // Greedy buys whatever is affordable; otherwise the wanted upgrade's row.
+    const int wanted = _settings.style == AutopilotStyle::Greedy ? -1 : WantedUpgrade();
+    const bool pressed = wanted >= 0 ? PressBuyOf(_view.UpgradeOffers()[wanted].label) : PressDrawnButton("Buy");
+    if (!pressed) _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
 }
 
-// A finished quest that waits to be claimed: the stick is let go and the panel's claim button
-// pressed where it was drawn (one press per ClickSeconds, the panel shows it after its animation).
+// A finished quest that waits to be claimed: the panel's claim button is pressed where it was drawn
+// (one press per ClickSeconds, the panel shows it after its animation), walking or at sea; the
+// stick is held for that frame as it was.
 void Autopilot::Claim() {
-    Lift();
     _errand = "the quest's claim button";
-    const double now = Now();
-    if (now - _clickedAt < ClickSeconds) return;
-    _clickedAt = now;
+    _clickedAt = Now();
     PressDrawnButton("Claim");
 }
 

@@ -77,6 +77,8 @@ private:
     void ClickUpgrade();
     void Claim();
     bool PressDrawnButton(const char* name);
+    bool PressBuyOf(const std::string& label);
+    int WantedUpgrade() const;
     void UpdateKeepOff(const Goal& goal);
     void Push(const Vector2& worldDirection);  // a ground direction; zero lifts the push
     void Lift();

@@ -131,6 +131,8 @@ void GameStateView::Bind() {
     _coast = FindFirst<CoastFishPicker>(*scene);
     _upgrade = FindFirst<FastUpgradePlaceListener>(*scene);
     _upgradeMenu = FindFirst<UI_StatUpgradeMenu>(*scene);
+    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get())
+        menu->ForEachOffer([&](const std::string& label, int) { _offers.push_back({label, -1}); });
     if (_upgrade) _upgradeHalfSize = GroundHalfSize(_upgrade->GetGameObject());
     _cashDesk = FindFirst<Queue_Customer>(*scene);
     if (const Queue_Customer* desk = _cashDesk.Get()) {
@@ -297,8 +299,13 @@ void GameStateView::RefreshPlaces() {
                         : std::nullopt;
     _atUpgradePlace = upgrade && upgrade->PlayerCentered();
     _canAffordUpgrade = false;
-    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get())
+    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get()) {
         menu->ForEachStat([&](const std::string&, int, bool affordable) { _canAffordUpgrade |= affordable; });
+        std::size_t i = 0;
+        menu->ForEachOffer([&](const std::string&, int price) {
+            if (i < _offers.size()) _offers[i++].price = price;
+        });
+    }
     RefreshCashDesk();
 }
 

@@ -107,6 +107,12 @@ struct ShelfView {
     bool open = false;
 };
 
+// A stat the upgrade menu sells: its row's label and the price of its next level.
+struct UpgradeOfferView {
+    std::string label;
+    int price = -1;  // -1: at its last level
+};
+
 struct FishingAreaView {
     std::string name;
     Vector3 centre{0, 0, 0};
@@ -170,6 +176,8 @@ public:
     bool AtUpgradePlace() const { return _atUpgradePlace; }
     // Whether the upgrade menu's next level of some stat is affordable now.
     bool CanAffordAnUpgrade() const { return _canAffordUpgrade; }
+    // Every stat the menu sells, in the menu's order.
+    const std::vector<UpgradeOfferView>& UpgradeOffers() const { return _offers; }
     // The upgrade menu, for reading which levels were bought (none without a menu).
     const UI_StatUpgradeMenu* UpgradeMenu() const { return _upgradeMenu.Get(); }
 
@@ -257,6 +265,7 @@ private:
     std::vector<StationView> _stations;
     std::vector<ShelfView> _shelves;
     std::vector<FishingAreaView> _areas;
+    std::vector<UpgradeOfferView> _offers;
 };
 
 }  // namespace seaside

@@ -9,6 +9,7 @@
 
 #include "engine/content/content.h"
 #include "game/economy/unlockable_manager.h"
+#include "game/framework/value_asset.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/save_test_world.h"
 
@@ -52,6 +53,13 @@ protected:
         SaveManager::ForceSave();
         DestroyImmediate(SceneManager::PersistentScene().Find("Persistent"));
         EnterGameplay();
+    }
+
+    // The price of an unlock spot of the level, read from its price asset ("spot_cooking_place").
+    static int SpotPrice(const std::string& spot) {
+        const IntAsset* price = Content::Load<IntAsset>("assets/carry/prices/" + spot + ".json");
+        EXPECT_NE(price, nullptr) << spot;
+        return price ? price->Value() : 0;
     }
 
     // The component T on the gameplay scene's object at path, or nullptr.
