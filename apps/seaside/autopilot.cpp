@@ -16,6 +16,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 
 namespace seaside::app {
 namespace {
@@ -25,6 +26,7 @@ constexpr float ArrivedDistance = 0.35f;   // on a place's stand point
 constexpr float CornerReached = 0.3f;      // a path corner passed
 constexpr float ReplanSeconds = 2.0f;      // a path is asked again this often while walking
 constexpr float StuckSeconds = 1.5f;       // walking without moving this long asks a new path
+constexpr float SidestepSeconds = 0.6f;   // a step aside when walking got stuck
 constexpr float StopApproach = 7.0f;       // the boat lines up this far out from its stop
 constexpr float CruiseRadius = 4.0f;       // the boat circles this far around an area's centre
 constexpr float AreaReached = 2.0f;
@@ -139,9 +141,12 @@ Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
         if (piles[i].shown && piles[i].banknotes > 0) return {Place::Pile, piles[i].position, static_cast<int>(i)};
 
     // A spending quest with no spot to pay: stat upgrades at the upgrade place.
-    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace() &&
-        _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
-        return {Place::Upgrade, *_view.UpgradePlace(), 0};
+    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace()) {
+        const int wanted = WantedUpgrade();
+        if (wanted >= 0 ? _view.Money() >= _view.UpgradeOffers()[wanted].price
+                        : _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
+            return {Place::Upgrade, *_view.UpgradePlace(), 0};
+    }
     const auto& shelves = _view.Shelves();
     const auto& stations = _view.Stations();
     // Taking goes on while there is room and something left: a place hands one item at a time.
@@ -153,10 +158,8 @@ Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
     for (std::size_t i = 0; i < shelves.size(); ++i)
         if (shelves[i].open && shelves[i].stocked < shelves[i].capacity && _view.Carries(shelves[i].type))
             return {Place::Shelf, shelves[i].staffPoint, static_cast<int>(i)};
-    if (const FishType* carried = _view.CarriedKind())
-        for (std::size_t i = 0; i < stations.size(); ++i)
-            if (stations[i].open && _view.StationAccepts(i, carried) && stations[i].waitingInput < stations[i].inputCapacity)
-                return {Place::Receiver, stations[i].receiverPoint, static_cast<int>(i)};
+    if (const int station = StationShortOf(_view.CarriedKind()); station >= 0)
+        return {Place::Receiver, stations[station].receiverPoint, station};
     if (roomToCarry && _view.CarriedCount() == 0) {
         for (std::size_t i = 0; i < stations.size(); ++i) {
             if (!stations[i].open || stations[i].readyOutput == 0) continue;
@@ -173,6 +176,77 @@ Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
         for (const FishingAreaView& area : _view.FishingAreas())
             if (area.open) return {Place::Boarding, _view.BoardingPoint(), 0};
     return {};
+}
+
+// The open station with room that takes fish of this kind and holds the least of its own (fish
+// waiting and products ready): the one the next fish helps most; -1 when none takes it.
+int Autopilot::StationShortOf(const FishType* kind) const {
+    const auto& stations = _view.Stations();
+    int best = -1;
+    for (std::size_t i = 0; kind && i < stations.size(); ++i) {
+        const StationView& station = stations[i];
+        if (!station.open || !_view.StationAccepts(i, kind) || station.waitingInput >= station.inputCapacity) continue;
+        if (best < 0 || station.waitingInput + station.readyOutput <
+                            stations[best].waitingInput + stations[best].readyOutput)
+            best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// How many more products the shop can sell from fish of this kind: the room left on the shelves of
+// the open stations that take it, less what those stations hold already.
+int Autopilot::DemandFor(const FishType* kind) const {
+    const auto& stations = _view.Stations();
+    int demand = 0;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const StationView& station = stations[i];
+        if (!station.open || !_view.StationAccepts(i, kind)) continue;
+        for (const ShelfView& shelf : _view.Shelves())
+            if (shelf.open && shelf.type == station.output)
+                demand = std::max(demand, shelf.capacity - shelf.stocked - station.readyOutput - station.waitingInput);
+    }
+    return demand;
+}
+
+// The area worth the trip: the one a catch quest asks for, else the one whose kind the shop needs
+// most (DemandFor), the fuller one on a tie.
+int Autopilot::ChooseFishingArea() const {
+    const auto& areas = _view.FishingAreas();
+    const FishType* wanted = _view.CurrentQuest().goal == QuestGoal::CatchFish ? _view.CurrentQuest().fishKind : nullptr;
+    int best = -1;
+    int bestDemand = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (!areas[i].open || areas[i].fish == 0) continue;
+        const int demand = wanted ? (areas[i].kind == wanted ? 1 : 0) : DemandFor(areas[i].kind);
+        if (best < 0 || demand > bestDemand || (demand == bestDemand && areas[i].fish > areas[best].fish)) {
+            best = static_cast<int>(i);
+            bestDemand = demand;
+        }
+    }
+    return best;
+}
+
+// The upgrade that pays most now, by what holds the shop back: the catch at sea (the gun, then the
+// boat's hold), the player's hands while fish pile up on the coast, then
+// the walk; the assistants' stats once they have work. -1 when everything is at its last level.
+int Autopilot::WantedUpgrade() const {
+    const auto& offers = _view.UpgradeOffers();
+    const bool fishWaiting = _view.HasCoast() && _view.CoastFish() >= _view.CarryCapacity();
+    const auto worth = [&](const std::string& label) {
+        if (label == "Carry Capacity") return fishWaiting ? 5 : 2;
+        if (label == "Net Gun") return 4;  // more fish in sight at once, caught sooner
+        if (label == "Boat") return 3;
+        if (label == "Move Speed") return 1;
+        return 0;  // the assistants' stats
+    };
+    int best = -1;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (offers[i].price < 0) continue;
+        if (best < 0 || worth(offers[i].label) > worth(offers[best].label) ||
+            (worth(offers[i].label) == worth(offers[best].label) && offers[i].price < offers[best].price))
+            best = static_cast<int>(i);
+    }
+    return best;
 }
 
 // --- walking --------------------------------------------------------------------------------------------
@@ -208,6 +282,18 @@ void Autopilot::Walk(const Goal& goal) {
         _movedAt = now;
     }
     const bool stuck = _fingerDown && now - _movedAt > StuckSeconds;
+    if (now < _sidestepUntil) return Push(_sidestep);
+    if (stuck && goal == _goal) {
+        // Against a wall the path does not know (the feet off the query mesh): step aside, turning
+        // the other way each time, then ask again.
+        const Vector2 ahead = Flat(goal.point) - Flat(at);
+        _sidestepSign = -_sidestepSign;
+        _sidestep = Vector2{-ahead.y, ahead.x} * _sidestepSign - ahead * 0.5f;
+        _sidestepUntil = now + SidestepSeconds;
+        _movedAt = now;
+        _plannedAt = -1;
+        return Push(_sidestep);
+    }
     if (!(goal == _goal) || _plannedAt < 0 || now - _plannedAt > ReplanSeconds || stuck) {
         _goal = goal;
         _plannedAt = now;
@@ -225,13 +311,10 @@ void Autopilot::Walk(const Goal& goal) {
 void Autopilot::Sail() {
     const Vector3 boat = _view.BoatPosition();
     const double now = Now();
-    // The area is chosen once per trip: the open one with the most fish when the boat sets out.
+    // The area is chosen once per trip, when the boat sets out.
     const auto& areas = _view.FishingAreas();
-    if (_tripArea < 0 || _tripArea >= static_cast<int>(areas.size()) || !areas[_tripArea].open) {
-        _tripArea = -1;
-        for (std::size_t i = 0; i < areas.size(); ++i)
-            if (areas[i].open && (_tripArea < 0 || areas[i].fish > areas[_tripArea].fish)) _tripArea = static_cast<int>(i);
-    }
+    if (_tripArea < 0 || _tripArea >= static_cast<int>(areas.size()) || !areas[_tripArea].open)
+        _tripArea = ChooseFishingArea();
     const FishingAreaView* area = _tripArea >= 0 ? &areas[_tripArea] : nullptr;
     const bool full = _view.BoatCapacity() > 0 && _view.BoatCatch() >= _view.BoatCapacity();
     const bool longEnough = _areaReachedAt >= 0 && now - _areaReachedAt > _settings.fishingSeconds;
@@ -250,6 +333,8 @@ void Autopilot::Sail() {
         if (FlatDistance(boat, area->centre) > AreaReached) return Push(Flat(area->centre) - Flat(boat));
         _areaReachedAt = now;
     }
+    // A fish in the gun's sight is caught only if it stays there: the boat drifts until the net is back.
+    if (_view.GunAiming()) return Lift();
     // Round the area's centre through four points, so the gun sees fish all around.
     const float angle = static_cast<float>(_cruisePoint) * 1.5707964f;
     const Vector3 point = area->centre + Vector3{std::cos(angle), 0, std::sin(angle)} * CruiseRadius;
@@ -266,6 +351,11 @@ void Autopilot::BeforeFrame() {
     }
     _view.Refresh();
     if (_view.ChainFinished() || _view.ChangingSeat()) return Lift();
+    if (_view.CameraShowing()) {  // the stick is hidden while the camera shows a goal
+        _errand = "the camera to show the next goal";
+        return Lift();
+    }
+    if (_view.CurrentQuest().completed && Now() - _clickedAt >= ClickSeconds) return Claim();  // at sea too
     if (_view.Driving()) {
         if (_view.BoatAtStop() && _returning) return Lift();  // getting out
         return Sail();
@@ -294,24 +384,60 @@ void Autopilot::BeforeFrame() {
     Walk(goal);
 }
 
+// Clicks the first interactable button named `name` that the last frame drew and that nothing
+// covers, the way a pointer clicks where it sees a button; false when there is none.
+bool Autopilot::PressDrawnButton(const char* name) {
+    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+        const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
+        if (!button || !button->Interactable() || button->GetGameObject().Name() != name) continue;
+        const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
+        if (DrawList::Current().ControlAt(centre) == button) {
+            Input::State().Click(centre);  // a click, as a player's: the tape records it
+            return true;
+        }
+    }
+    return false;
+}
+
+// The buy button of the menu row labelled `label`, pressed where it was drawn; false when it is not
+// drawn or not interactable.
+bool Autopilot::PressBuyOf(const std::string& label) {
+    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+        const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
+        if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
+        const Transform* row = button->GetTransform().Parent();
+        const Transform* labelObject = row ? row->Find("Label") : nullptr;
+        const Text* text = labelObject ? labelObject->GetGameObject().GetComponent<Text>() : nullptr;
+        if (!text || text->GetText() != label) continue;
+        const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
+        if (DrawList::Current().ControlAt(centre) != button) return false;
+        Input::State().Click(centre);
+        return true;
+    }
+    return false;
+}
+
 // Centred at the upgrade place with its menu open: presses a buy button the menu drew as
-// interactable (one press per ClickSeconds), the way a pointer clicks where it sees a button.
+// interactable (one press per ClickSeconds).
 void Autopilot::ClickUpgrade() {
     Lift();
     _goal = {Place::Upgrade, *_view.UpgradePlace(), 0};
     const double now = Now();
     if (now - _clickedAt < ClickSeconds) return;
     _clickedAt = now;
-    for (const DrawControl& drawn : DrawList::Current().Controls()) {
-        const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
-        if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
-        const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
-        if (DrawList::Current().ControlAt(centre) == button) {
-            Input::State().Click(centre);  // a click, as a player's: the tape records it
-            return;
-        }
-    }
-    _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
+    // Greedy buys whatever is affordable; otherwise the wanted upgrade's row.
+    const int wanted = _settings.style == AutopilotStyle::Greedy ? -1 : WantedUpgrade();
+    const bool pressed = wanted >= 0 ? PressBuyOf(_view.UpgradeOffers()[wanted].label) : PressDrawnButton("Buy");
+    if (!pressed) _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
+}
+
+// A finished quest that waits to be claimed: the panel's claim button is pressed where it was drawn
+// (one press per ClickSeconds, the panel shows it after its animation), walking or at sea; the
+// stick is held for that frame as it was.
+void Autopilot::Claim() {
+    _errand = "the quest's claim button";
+    _clickedAt = Now();
+    PressDrawnButton("Claim");
 }
 
 void Autopilot::AfterFrame() {
@@ -320,7 +446,11 @@ void Autopilot::AfterFrame() {
     const double now = Now();
     const int index = _view.QuestIndex();
     const float progress = _view.CurrentQuest().progress;
-    if (index != _seenQuestIndex || progress != _seenProgress || _view.Money() != _seenMoney) {
+    // Money keeps coming in while a catch quest asks for a kind no open area holds: that is no progress.
+    const QuestView& quest = _view.CurrentQuest();
+    const bool uncatchable = quest.goal == QuestGoal::CatchFish && quest.fishKind && !_view.CanCatch(quest.fishKind);
+    if (uncatchable) _errand = "a fishing area with the kind the quest asks for";
+    if (index != _seenQuestIndex || progress != _seenProgress || (!uncatchable && _view.Money() != _seenMoney)) {
         _seenQuestIndex = index;
         _seenProgress = progress;
         _seenMoney = _view.Money();

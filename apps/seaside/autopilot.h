@@ -69,9 +69,16 @@ private:
     void Bind();
     Goal ChooseWalkingGoal() const;
     int QuestSpot() const;
+    int StationShortOf(const FishType* kind) const;
+    int DemandFor(const FishType* kind) const;
+    int ChooseFishingArea() const;
     void Walk(const Goal& goal);
     void Sail();
     void ClickUpgrade();
+    void Claim();
+    bool PressDrawnButton(const char* name);
+    bool PressBuyOf(const std::string& label);
+    int WantedUpgrade() const;
     void UpdateKeepOff(const Goal& goal);
     void Push(const Vector2& worldDirection);  // a ground direction; zero lifts the push
     void Lift();
@@ -88,6 +95,9 @@ private:
     double _plannedAt = -1;
     Vector3 _lastPosition{0, 0, 0};
     double _movedAt = 0;
+    double _sidestepUntil = -1;
+    Vector2 _sidestep{0, 0};
+    float _sidestepSign = 1;
     bool _fingerDown = false;
     Vector2 _stickCentre{0, 0};
     float _stickRadius = 100;

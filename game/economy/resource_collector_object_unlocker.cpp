@@ -1,5 +1,7 @@
 #include "game/economy/resource_collector_object_unlocker.h"
 
+#include <string>
+
 #include "game/carry/money_ledger.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/framework/velto_logger.h"
@@ -29,8 +31,16 @@ void ResourceCollectorObjectUnlocker::UnlockObject() {
     if (!wasUnlocked && manager->IsObjectUnlocked(_unlockableId)) MoneyLedger::RecordUnlock(_unlockableId);
 }
 
+void ResourceCollectorObjectUnlocker::CheckContent(ContentCheckReport& report) const {
+    const IValueCollector* collector = GetComponent<IValueCollector>();
+    if (collector && collector->NeededValue() < 0)
+        report.Error("the spot unlocking \"" + _unlockableId + "\" costs " + std::to_string(collector->NeededValue()) +
+                     ": a price of at least 0 was expected");
+}
+
 SEASIDE_REGISTER(ResourceCollectorObjectUnlocker) {
-    t.Implements<ILoadable>().Field("_unlockableId", &ResourceCollectorObjectUnlocker::_unlockableId);
+    t.Implements<ILoadable>()
+        .Implements<IContentCheck>().Field("_unlockableId", &ResourceCollectorObjectUnlocker::_unlockableId);
 }
 
 }  // namespace seaside

@@ -37,6 +37,16 @@ public:
         VisitGroup(_boatStatUpgradeSystem.Get(), visit);
     }
 
+    // Calls visit(label, next price) for every stat the menu sells, in the menu's order; the price
+    // is -1 at the last level.
+    template <class Visit>
+    void ForEachOffer(Visit&& visit) const {
+        OfferGroup(_upgradeSystem.Get(), visit);
+        OfferGroup(_intStatUpgradeSystem.Get(), visit);
+        OfferGroup(_gunStatUpgradeSystem.Get(), visit);
+        OfferGroup(_boatStatUpgradeSystem.Get(), visit);
+    }
+
     // The rows in the order they were built.
     const std::vector<Ref<UI_StatUpgradeItem>>& Items() const { return _items; }
 
@@ -45,6 +55,14 @@ private:
     static void VisitGroup(const Group* group, Visit& visit) {
         if (!group) return;
         for (const auto& data : group->Upgrades()) visit(data.Id(), data.CurrentUpgradeIndex(), data.CanAffordUpgrade());
+    }
+    template <class Group, class Visit>
+    static void OfferGroup(const Group* group, Visit& visit) {
+        if (!group) return;
+        for (const auto& data : group->Upgrades()) {
+            const auto price = data.NextUpgradePrice();
+            visit(data.Label(), price ? price->Amount() : -1);
+        }
     }
     template <class Group>
     void AddRows(Group* group);

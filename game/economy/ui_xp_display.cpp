@@ -64,7 +64,14 @@ void UI_XPDisplay::HandleLevelChanged() {
     if (const XPManager* manager = _subscribedManager.Get()) ShowLevel(*manager);
 }
 
+void UI_XPDisplay::ShowLevelFinished() {
+    _levelFinished = true;
+    if (Text* text = _progressText.Get()) text->SetText(_levelFinishedText);
+    ShowFill(1.0f);
+}
+
 void UI_XPDisplay::ShowProgress(const XPManager& manager) {
+    if (_levelFinished) return;
     Text* text = _progressText.Get();
     if (manager.IsLastLevel()) {
         if (text) text->SetText(_maxLevelText);
@@ -125,8 +132,10 @@ SEASIDE_REGISTER(UI_XPDisplay) {
         .Field("_xpDisplayFormatString", &UI_XPDisplay::_xpDisplayFormatString)
         .Field("_maxLevelProgress", &UI_XPDisplay::_maxLevelProgress)
         .Field("_maxLevelText", &UI_XPDisplay::_maxLevelText)
+        .Field("_levelFinishedText", &UI_XPDisplay::_levelFinishedText)
         .Field("_xpChangeEvent", &UI_XPDisplay::_xpChangeEvent)
-        .Field("_levelChangeEvent", &UI_XPDisplay::_levelChangeEvent);
+        .Field("_levelChangeEvent", &UI_XPDisplay::_levelChangeEvent)
+        .Method("ShowLevelFinished", &UI_XPDisplay::ShowLevelFinished);
 }
 
 }  // namespace seaside

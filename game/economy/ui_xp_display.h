@@ -3,6 +3,8 @@
 // needed experience) and a fill bar; "Max Level" and a full bar at the last level. After the first
 // frame, changes animate: the fill moves to its new value (quicker when it grows than when it
 // shrinks after a level-up) and the changed text gets a punch of scale.
+// ShowLevelFinished (wired to the last quest's claim) shows `_levelFinishedText` and a full bar
+// from then on, whatever experience still comes in.
 #include <string>
 
 #include "engine/core/component.h"
@@ -25,6 +27,8 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void ShowLevelFinished();
+    bool LevelFinishedShown() const { return _levelFinished; }
 
 private:
     void RelayXpChange() { _xpChangeEvent.Invoke(); }
@@ -50,6 +54,8 @@ private:
     std::string _xpDisplayFormatString = "{0}/{1}";
     float _maxLevelProgress = 1;
     std::string _maxLevelText = "Max Level";
+    std::string _levelFinishedText = "Level complete";
+    bool _levelFinished = false;
     WiredEvent<> _xpChangeEvent;
     WiredEvent<> _levelChangeEvent;
 

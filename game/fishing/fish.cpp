@@ -34,6 +34,7 @@ void Fish::FishCaught() {
     if (_isCaught) return;
     _isCaught = true;
     FishingLedger::CountCaught(Type());
+    if (const FishType* type = Type()) type->AwardExperience();
     if (FishSpawner* spawner = _spawner.Get()) {
         _spawner = {};
         spawner->FishCaughtFromThisSpawner();

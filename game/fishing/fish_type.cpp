@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
+#include "game/economy/resource.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -20,7 +21,18 @@ GameObject* FishType::CreateModel(Transform* parent) const {
     return Content::InstantiatePrefab(_modelTemplate, parent);
 }
 
+void FishType::SetExperience(int amount, Resource* resource) {
+    _experience = amount;
+    _experienceResource = resource;
+}
+
+void FishType::AwardExperience() const {
+    Resource* resource = _experienceResource.Get();
+    if (resource && _experience > 0) resource->SetAmount(resource->Amount() + _experience);
+}
+
 void FishType::CheckContent(ContentCheckReport& report) const {
+    if (_experience > 0 && !_experienceResource) report.Error("Experience is set but ExperienceResource is empty");
     if (_modelTemplate.empty()) report.Error("ModelTemplate is empty: a prefab path was expected");
     if (_catchDuration <= 0) report.Error("CatchDuration must be above 0");
     if (_rotationSpeed < 0) report.Error("RotationSpeed must be at least 0");
@@ -37,7 +49,9 @@ SEASIDE_REGISTER(FishType) {
         .Field("IsUnlocked", &FishType::_isUnlocked)
         .Field("Speed", &FishType::_speed)
         .Field("RotationSpeed", &FishType::_rotationSpeed)
-        .Field("Interval", &FishType::_interval);
+        .Field("Interval", &FishType::_interval)
+        .Field("Experience", &FishType::_experience, FieldRange{0, 1000000})
+        .Field("ExperienceResource", &FishType::_experienceResource);
 }
 
 }  // namespace seaside

@@ -5,6 +5,9 @@
 //
 // The visible model is a prefab (ModelTemplate, "prefabs/fishing/models/mackerel.json"); code that
 // builds a kind without content may give a template object instead (SetModelTemplateObject).
+//
+// Experience: what the player earns from playing with the kind, paid into ExperienceResource (the
+// level's experience): a fish when it is caught, a product when a station makes it.
 #include <string>
 
 #include "engine/animation/animator_controller.h"
@@ -15,6 +18,7 @@
 
 namespace seaside {
 
+class Resource;
 class Transform;
 
 class FishType : public Asset, public IContentCheck {
@@ -32,6 +36,10 @@ public:
     float Speed() const { return _speed; }
     float RotationSpeed() const { return _rotationSpeed; }
     float Interval() const { return _interval; }
+    int Experience() const { return _experience; }
+    // Pays the kind's Experience into its ExperienceResource; nothing without one.
+    void AwardExperience() const;
+    void SetExperience(int amount, Resource* resource);
 
     // A new copy of the kind's model under parent, or nullptr (logged) when the kind has none.
     GameObject* CreateModel(Transform* parent) const;
@@ -56,6 +64,8 @@ private:
     std::string _modelTemplate;  // prefab path
     Ref<AnimatorController> _animator;
     float _catchDuration = 1.0f;
+    int _experience = 0;
+    Ref<Resource> _experienceResource;
     int _probability = 1;
     bool _isUnlocked = false;
     float _speed = 1.0f;

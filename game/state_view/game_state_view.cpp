@@ -1,5 +1,7 @@
 #include "game/state_view/game_state_view.h"
 
+#include "game/fishing/gun.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -20,10 +22,13 @@
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fish_stacks.h"
+#include "game/fishing/gun.h"
 #include "game/fishing/vehicles/car.h"
 #include "game/fishing/vehicles/car_progress_trigger.h"
 #include "game/fishing/vehicles/car_stop.h"
 #include "game/fishing/vehicles/driver.h"
+#include "game/guidance/attention/attention_camera.h"
+#include "game/guidance/quest_kinds/quest_stack_counter.h"
 #include "game/guidance/quests/quest_base.h"
 #include "game/guidance/quests/quest_collect_or_consume_resource.h"
 #include "game/guidance/quests/quest_system.h"
@@ -113,7 +118,10 @@ void GameStateView::Bind() {
         }
     }
     _boat = FindFirst<Car>(*scene);
-    if (Car* boat = _boat.Get()) _boatStack = boat->GetComponentInChildren<FishStack_Multi>(true);
+    if (Car* boat = _boat.Get()) {
+        _boatStack = boat->GetComponentInChildren<FishStack_Multi>(true);
+        _boatGun = boat->GetComponentInChildren<Gun>(true);
+    }
     if (auto* boarding = FindFirst<CarProgressTrigger>(*scene)) {
         _boardingPoint = OnGround(boarding->GetTransform().Position());
         _boardingHalfSize = GroundHalfSize(boarding->GetGameObject());
@@ -123,6 +131,8 @@ void GameStateView::Bind() {
     _coast = FindFirst<CoastFishPicker>(*scene);
     _upgrade = FindFirst<FastUpgradePlaceListener>(*scene);
     _upgradeMenu = FindFirst<UI_StatUpgradeMenu>(*scene);
+    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get())
+        menu->ForEachOffer([&](const std::string& label, int) { _offers.push_back({label, -1}); });
     if (_upgrade) _upgradeHalfSize = GroundHalfSize(_upgrade->GetGameObject());
     _cashDesk = FindFirst<Queue_Customer>(*scene);
     if (const Queue_Customer* desk = _cashDesk.Get()) {
@@ -189,6 +199,8 @@ void GameStateView::RefreshQuest() {
             _quest.id = quest->QuestId();
             _quest.kind = quest->GetType().name;
             if (const auto* unlock = dynamic_cast<const Quest_UnlockObject*>(quest)) _quest.unlockableId = unlock->UnlockableId();
+            if (const auto* catchQuest = dynamic_cast<const Quest_FishTypeCatch*>(quest))
+                _quest.fishKind = catchQuest->TypeToCatch();
         }
     }
     if (!quest) return;
@@ -223,6 +235,8 @@ void GameStateView::RefreshBoat() {
     const FishStack_Multi* stack = _boatStack.Get();
     _boatCatch = stack ? stack->ObjectCount() : 0;
     _boatCapacity = stack ? stack->Capacity() : 0;
+    const Gun* gun = _boatGun.Get();
+    _gunAiming = gun && (!gun->Fishes().empty() || gun->IsCatching());
 }
 
 void GameStateView::RefreshPlaces() {
@@ -285,8 +299,13 @@ void GameStateView::RefreshPlaces() {
                         : std::nullopt;
     _atUpgradePlace = upgrade && upgrade->PlayerCentered();
     _canAffordUpgrade = false;
-    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get())
+    if (const UI_StatUpgradeMenu* menu = _upgradeMenu.Get()) {
         menu->ForEachStat([&](const std::string&, int, bool affordable) { _canAffordUpgrade |= affordable; });
+        std::size_t i = 0;
+        menu->ForEachOffer([&](const std::string&, int price) {
+            if (i < _offers.size()) _offers[i++].price = price;
+        });
+    }
     RefreshCashDesk();
 }
 
@@ -322,6 +341,12 @@ bool GameStateView::StationAccepts(std::size_t index, const FishType* type) cons
     for (const Ref<FishType>& accepted : station->ReceiveTypes())
         if (accepted.Get() == type) return true;
     return false;
+}
+
+bool GameStateView::CameraShowing() const { return AttentionCamera::HasAttention(); }
+
+bool GameStateView::CanCatch(const FishType* kind) const {
+    return std::any_of(_areas.begin(), _areas.end(), [kind](const FishingAreaView& area) { return area.open && area.kind == kind; });
 }
 
 const UnlockSpotView* GameStateView::SpotUnlocking(const std::string& id) const {

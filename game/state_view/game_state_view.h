@@ -34,6 +34,7 @@ class UI_StatUpgradeMenu;
 class FishSpawner;
 class FishStack_Multi;
 class FishType;
+class Gun;
 class GameObject;
 class MoneyCollector;
 class ProcessingStation;
@@ -64,6 +65,7 @@ struct QuestView {
     std::string id;
     std::string kind;          // the quest's registered type name
     std::string unlockableId;  // Unlock: the object asked for
+    const FishType* fishKind = nullptr;  // CatchFish: the kind to catch
     float progress = 0;        // 1 = done
     bool completed = false;
     std::optional<Vector3> target;  // where its pointer points, if anywhere
@@ -103,6 +105,12 @@ struct ShelfView {
     int stocked = 0;
     int capacity = 0;
     bool open = false;
+};
+
+// A stat the upgrade menu sells: its row's label and the price of its next level.
+struct UpgradeOfferView {
+    std::string label;
+    int price = -1;  // -1: at its last level
 };
 
 struct FishingAreaView {
@@ -148,6 +156,8 @@ public:
     int BoatCatch() const { return _boatCatch; }
     int BoatCapacity() const { return _boatCapacity; }
     bool BoatAtStop() const { return _boatAtStop; }
+    // The boat's gun holds a fish in its sight (its catch bar fills) or has a net out.
+    bool GunAiming() const { return _gunAiming; }
     Vector3 BoardingPoint() const { return _boardingPoint; }  // on land, where a walker gets in
     Vector3 StopPoint() const { return _stopPoint; }          // on the water, where the boat lands
 
@@ -166,6 +176,8 @@ public:
     bool AtUpgradePlace() const { return _atUpgradePlace; }
     // Whether the upgrade menu's next level of some stat is affordable now.
     bool CanAffordAnUpgrade() const { return _canAffordUpgrade; }
+    // Every stat the menu sells, in the menu's order.
+    const std::vector<UpgradeOfferView>& UpgradeOffers() const { return _offers; }
     // The upgrade menu, for reading which levels were bought (none without a menu).
     const UI_StatUpgradeMenu* UpgradeMenu() const { return _upgradeMenu.Get(); }
 
@@ -178,6 +190,10 @@ public:
     Vector2 CashDeskQueueCentre() const { return _queueCentre; }
     Vector2 CashDeskQueueHalfSize() const { return _queueHalfSize; }
 
+    // The attention camera shows a goal: the joystick is hidden until it gives the view back.
+    bool CameraShowing() const;
+    // Whether some open fishing area holds fish of this kind.
+    bool CanCatch(const FishType* kind) const;
     // Whether the open station at index (in Stations()) takes fish of this kind.
     bool StationAccepts(std::size_t index, const FishType* type) const;
     // The unlock spot that unlocks id, or nullptr.
@@ -199,6 +215,8 @@ private:
     Resource* _moneyResource = nullptr;  // a data asset: lives as long as the app
     Ref<Car> _boat;
     Ref<FishStack_Multi> _boatStack;
+    Ref<Gun> _boatGun;
+    bool _gunAiming = false;
     Ref<CoastFishPicker> _coast;
     Ref<FastUpgradePlaceListener> _upgrade;
     Ref<UI_StatUpgradeMenu> _upgradeMenu;
@@ -247,6 +265,7 @@ private:
     std::vector<StationView> _stations;
     std::vector<ShelfView> _shelves;
     std::vector<FishingAreaView> _areas;
+    std::vector<UpgradeOfferView> _offers;
 };
 
 }  // namespace seaside

@@ -74,6 +74,7 @@ Routine ProcessingStation::Convert() {
     if (product) {
         ProcessingDone(*product);
         product->SetType(OutputType());
+        if (const FishType* made = OutputType()) made->AwardExperience();
         if (StationGiver* giver = _giver.Get()) giver->ReceiveProduct(product);
         StationLedger::RecordProductMade(GetGameObject().Name());
     }

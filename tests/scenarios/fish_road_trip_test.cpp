@@ -48,7 +48,7 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     WalkTo(PositionOf("Level/ShelfFriedFishSpot"));
     StepSeconds(4);
     ASSERT_TRUE(shelf->GetGameObject().ActiveInHierarchy()) << "paid for at its spot";
-    EXPECT_EQ(Money().Amount(), 1000 - 100 - 150);
+    EXPECT_EQ(Money().Amount(), 1000 - SpotPrice("spot_cooking_place") - SpotPrice("spot_shelf_fried_fish"));
 
     WalkTo(PositionOf("Level/Coast"));
     StepSeconds(2);

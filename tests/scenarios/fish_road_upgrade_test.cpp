@@ -53,7 +53,11 @@ private:
     int _timed = 0;
 };
 
-using FishRoadUpgradeTest = test::FishRoadLevelTest;
+class FishRoadUpgradeTest : public test::FishRoadLevelTest {
+protected:
+    // The upgrade place opens once the first earning chain stands.
+    std::vector<std::string> UnlockedAtStart() const override { return {"cooking_place", "shelf_fried_fish"}; }
+};
 
 TEST_F(FishRoadUpgradeTest, AGunUpgradeBoughtBetweenTripsShortensTheNextCatch) {
     const float catchDuration =

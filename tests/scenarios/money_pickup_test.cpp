@@ -78,14 +78,15 @@ TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShel
     WalkTo(Object("Level/CashDeskPile")->GetTransform().Position());
     StepSeconds(3.0f);
     const int balance = money->Amount();
-    ASSERT_GE(balance, 100) << "the pile pays for the spot";
+    const int price = SpotPrice("spot_cooking_place");
+    ASSERT_GE(balance, price) << "the pile pays for the spot";
     WalkTo(spot->GetTransform().Position());
     StepSeconds(8.0f);
 
     EXPECT_TRUE(cookingPlace->ActiveSelf());
     EXPECT_TRUE(shelfSpot->ActiveSelf());
-    EXPECT_EQ(money->Amount(), balance - 100);
-    EXPECT_EQ(MoneyLedger::Spent(), 100);
+    EXPECT_EQ(money->Amount(), balance - price);
+    EXPECT_EQ(MoneyLedger::Spent(), price);
     EXPECT_EQ(MoneyLedger::Unlocks(), std::vector<std::string>{"cooking_place"});
 }
 
@@ -108,7 +109,8 @@ TEST_F(MoneyPickupTest, ASpotPaidAcrossTwoVisitsKeepsThePaidPartOverARestartAndU
     StepSeconds(1.0f);
     const int paidBefore = paid();
     ASSERT_GT(paidBefore, 0);
-    ASSERT_LT(paidBefore, 100);
+    const int price = SpotPrice("spot_cooking_place");
+    ASSERT_LT(paidBefore, price);
     EXPECT_EQ(money->Amount(), balance - paidBefore);
 
     Restart();
@@ -120,11 +122,11 @@ TEST_F(MoneyPickupTest, ASpotPaidAcrossTwoVisitsKeepsThePaidPartOverARestartAndU
     WalkTo(Object("Level/CookingPlaceSpot")->GetTransform().Position());
     StepSeconds(8.0f);
     EXPECT_TRUE(Object("Level/CookingPlace")->ActiveSelf());
-    EXPECT_EQ(money->Amount(), balance - 100);
+    EXPECT_EQ(money->Amount(), balance - price);
     EXPECT_EQ(unlocks, 1);
     Restart();
     EXPECT_TRUE(Object("Level/CookingPlace")->ActiveSelf()) << "unlocked for good";
-    EXPECT_EQ(money->Amount(), balance - 100) << "nothing paid again";
+    EXPECT_EQ(money->Amount(), balance - price) << "nothing paid again";
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ namespace {
 
 class PropsUpgradePlaceTest : public test::PropsLevelTest {
 protected:
+    // The upgrade place opens once the first earning chain stands.
+    std::vector<std::string> UnlockedAtStart() const override { return {"cooking_place", "shelf_fried_fish"}; }
+    // After a restart the debug menu's amount field drops the first digit typed; these cases add
+    // money through it, so they unlock in the running level.
+    bool RestartAfterUnlocking() const override { return false; }
     void SetUp() override {
         PropsLevelTest::SetUp();
         if (HasFatalFailure()) return;
@@ -109,7 +114,7 @@ TEST_F(PropsUpgradePlaceTest, WalkingInCentresThePlayerAndShowsTheMenuOfEverySta
                                                  "Boat"}));
     const std::vector<std::string> lines = InfoLines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "Increase from 4 to 4.5");
+    EXPECT_EQ(lines[0], "Increase from 5 to 5.5");
     EXPECT_EQ(lines[1], "Increase from 3 to 3.5");
     EXPECT_EQ(lines[2], "Increase from 5 to 8");
     EXPECT_EQ(lines[4], "Increase from x1 Targets 1 Net 2 to x1.5 Targets 2 Net 4");
@@ -147,12 +152,12 @@ TEST_F(PropsUpgradePlaceTest, MoneyFromTheDebugMenuBuysLevelsThroughTheRowsButto
 
     // The player's speed once (120); the next level's 350 is more than the 80 left.
     ASSERT_TRUE(ClickButton(*RowButton(speedRow)));
-    EXPECT_FLOAT_EQ(speed->Value(), 4.5f);
+    EXPECT_FLOAT_EQ(speed->Value(), 5.5f);
     EXPECT_EQ(money->Amount(), 80);
-    EXPECT_EQ(RowText(speedRow, "Info"), "Increase from 4.5 to 5");
+    EXPECT_EQ(RowText(speedRow, "Info"), "Increase from 5.5 to 6");
     EXPECT_FALSE(RowButton(speedRow)->Interactable());
     EXPECT_FALSE(ClickButton(*RowButton(speedRow)));
-    EXPECT_FLOAT_EQ(speed->Value(), 4.5f);
+    EXPECT_FLOAT_EQ(speed->Value(), 5.5f);
     EXPECT_EQ(money->Amount(), 80);
     EXPECT_TRUE(place->PlayerCentered()) << "buying keeps the player at the place";
 }

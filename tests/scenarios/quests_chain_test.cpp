@@ -64,8 +64,9 @@ TEST_F(QuestsChainTest, TheChainSurvivesARestartMidQuestWithItsCount) {
     StepSeconds(1.0f);
     const int count = CurrentCount();
     ASSERT_GT(count, 0);
-    ASSERT_LT(count, 100);
-    EXPECT_EQ(Current()->GetProgressString(), std::to_string(count) + "/100");
+    const int price = SpotPrice("spot_cooking_place");  // the quest counts up to the spot's price
+    ASSERT_LT(count, price);
+    EXPECT_EQ(Current()->GetProgressString(), std::to_string(count) + "/" + std::to_string(price));
 
     Restart();
     EXPECT_EQ(QuestSystem::QuestIndex(), 1) << "the chain position was saved";

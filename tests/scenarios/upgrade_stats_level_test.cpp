@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 class UpgradeStatsLevelTest : public test::PropsLevelTest {
 protected:
+    // The upgrade place opens once the first earning chain stands.
+    std::vector<std::string> UnlockedAtStart() const override { return {"cooking_place", "shelf_fried_fish"}; }
     void SetUp() override {
         PropsLevelTest::SetUp();
         if (HasFatalFailure()) return;
@@ -111,7 +113,8 @@ TEST_F(UpgradeStatsLevelTest, AnUpgradeBoughtDoesNotCountAsPayingForTheCookingPl
     EXPECT_EQ(dynamic_cast<const SavedCounterQuestBase*>(quest)->Count(), 0);
 }
 
-// Each reader of a sold stat, given an inline value in a copy of the level.
+// Each reader of a sold stat, given an inline value in a copy of the level (in every file that
+// reads it: `alsoIn` names a second prefab with the same reader).
 struct InlineReader {
     const char* file;
     const char* object;  // a root object of the file, or "" for a prefab's root
@@ -119,6 +122,7 @@ struct InlineReader {
     const char* field;
     const char* stat;
     const char* group;
+    const char* alsoIn = nullptr;
 };
 
 class UnreadStatCheckTest : public ::testing::TestWithParam<InlineReader> {};
@@ -136,20 +140,23 @@ TEST_P(UnreadStatCheckTest, IsAContentErrorAtTheGroupsPointer) {
     test::TempFolder temp;
     const fs::path content = fs::path(temp.Path()) / "content";
     fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
-    const std::string path = (content / reader.file).string();
-    Json file = Json::parse(test::ReadBytes(path));
-    Json* owner = nullptr;
-    if (std::string(reader.object).empty()) {
-        owner = &file["root"];
-    } else {
-        for (Json& object : file["objects"])
-            if (object["name"] == reader.object) owner = &object;
+    for (const char* file : {reader.file, reader.alsoIn}) {
+        if (!file) continue;
+        const std::string path = (content / file).string();
+        Json document = Json::parse(test::ReadBytes(path));
+        Json* owner = nullptr;
+        if (std::string(reader.object).empty()) {
+            owner = &document["root"];
+        } else {
+            for (Json& object : document["objects"])
+                if (object["name"] == reader.object) owner = &object;
+        }
+        ASSERT_NE(owner, nullptr) << file;
+        Json* component = FindComponent(*owner, reader.component);
+        ASSERT_NE(component, nullptr) << file;
+        (*component)["fields"][reader.field] = Json{{"useValue", true}, {"_value", 3}};
+        test::WriteBytes(path, document.dump(2));
     }
-    ASSERT_NE(owner, nullptr);
-    Json* component = FindComponent(*owner, reader.component);
-    ASSERT_NE(component, nullptr);
-    (*component)["fields"][reader.field] = Json{{"useValue", true}, {"_value", 3}};
-    test::WriteBytes(path, file.dump(2));
 
     const test::RunResult run = test::RunSeaside({"--check", "--content", content.string()});
     EXPECT_EQ(run.exitCode, app::ExitContent);
@@ -169,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         InlineReader{"prefabs/stations/player_carry.json", "", "FishStack", "_capacity", "carry_capacity",
                      "assets/economy/int_stat_upgrades.json at /_upgrades/0/_stat"},
         InlineReader{"prefabs/assistants/assistant_carrier.json", "", "FishStack", "_capacity", "assistant_capacity",
-                     "assets/economy/int_stat_upgrades.json at /_upgrades/1/_stat"}));
+                     "assets/economy/int_stat_upgrades.json at /_upgrades/1/_stat",
+                     "prefabs/assistants/assistant_canned_carrier.json"}));
 
 }  // namespace
 }  // namespace seaside

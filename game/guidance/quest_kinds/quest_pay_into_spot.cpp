@@ -24,8 +24,12 @@ void Quest_PayIntoSpot::OnStopListening() {
     _subscribed.Reset();
 }
 
+// A spot paid in full completes the quest, whatever its count asks: a designer may price the spot
+// below the quest's count, and the spot never takes more than its price.
 void Quest_PayIntoSpot::HandlePaid(int paid) {
-    if (paid > Count()) SetCount(std::min(paid, MaxCount()));
+    const MoneyCollector* collector = _subscribed.Get();
+    const int count = collector && collector->IsCollected() ? MaxCount() : std::min(paid, MaxCount());
+    if (count > Count()) SetCount(count);
 }
 
 SEASIDE_REGISTER(Quest_PayIntoSpot) { t.Field("_collector", &Quest_PayIntoSpot::_collector); }

@@ -1,7 +1,7 @@
 #pragma once
 // Quest_PayIntoSpot: counts the money paid into one unlock spot (`_collector`, the spot's
 // MoneyCollector) up to `_maxCount`, so spending elsewhere (an upgrade, another spot) leaves it as
-// it is. The count is what the spot holds: money paid into it before the quest began counts too,
+// it is; the spot paid in full completes it even when its price is below `_maxCount`. The count is what the spot holds: money paid into it before the quest began counts too,
 // and a restored spot is counted at once.
 #include "engine/core/ref.h"
 #include "game/economy/money_source.h"

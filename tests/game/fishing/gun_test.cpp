@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/content/content_check.h"
+#include "game/economy/resource.h"
+
 #include "engine/render/line_renderer.h"
 #include "fishing_test_world.h"
 #include "game/fishing/fishing_line.h"
@@ -48,6 +53,38 @@ TEST_F(GunTest, ProgressFillsAtTheMultiplierAndDrainsAtAFifthWithoutTheGun) {
     EXPECT_TRUE(fish->IsCaught());
     EXPECT_EQ(boat.gun->Nets().size(), 1u);
     EXPECT_EQ(FishingLedger::Caught("Mackerel"), 1);
+}
+
+// Catching pays the kind's experience once per fish, into the kind's resource; a kind without
+// experience pays nothing.
+TEST_F(GunTest, ACaughtFishPaysItsKindsExperienceOnce) {
+    Resource xp;
+    kind->SetExperience(3, &xp);
+    Boat boat = MakeBoat(stats);
+    Fish* fish = FishAt({5, 0, 0});
+    boat.gun->FishDetected(&fish->GetGameObject());
+    StepSeconds(3.2f);
+    ASSERT_TRUE(fish->IsCaught());
+    EXPECT_EQ(xp.Amount(), 3);
+    fish->FishCaught();  // caught already: nothing more
+    EXPECT_EQ(xp.Amount(), 3);
+
+    kind->SetExperience(0, &xp);
+    Fish* second = FishAt({-5, 0, 1});
+    second->FishCaught();
+    EXPECT_TRUE(second->IsCaught());
+    EXPECT_EQ(xp.Amount(), 3);
+}
+
+TEST(FishTypeCheckTest, ExperienceWithoutAResourceIsAContentError) {
+    FishType type;
+    type.SetExperience(2, nullptr);
+    std::vector<ContentError> sink;
+    ContentCheckReport report(sink, {"assets/fishing/kinds/x.json", ""});
+    type.CheckContent(report);
+    bool found = false;
+    for (const ContentError& e : sink) found = found || e.message == "Experience is set but ExperienceResource is empty";
+    EXPECT_TRUE(found);
 }
 
 TEST_F(GunTest, AStatUpgradeCountsAtOnce) {

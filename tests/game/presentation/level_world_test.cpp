@@ -1,6 +1,8 @@
 // The real level's world: its physics settings, the camera the brain shows, what a screen ray from
-// the camera hits, the drawn shapes, and a player body walking onto the level's trigger pads.
+// the camera hits, the drawn shapes, and a player body walking through the storehouse door.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -9,7 +11,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/draw_list.h"
 #include "game/level_test_world.h"
-#include "game/presentation/progress_trigger.h"
 #include "game/presentation/trigger_counter.h"
 
 namespace seaside {
@@ -42,19 +43,18 @@ TEST_F(LevelWorldTest, SettingsCameraRaysAndShapes) {
     EXPECT_EQ(hit.collider->GetGameObject().Name(), "Ground");
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
 
-    EXPECT_GE(DrawList::Current().Shapes().size(), 7u) << "ground, four walls and two pads";
+    EXPECT_GE(DrawList::Current().Shapes().size(), 7u) << "the ground, the walls and the shop";
     EXPECT_FALSE(DrawList::Current().Texts().empty()) << "the HUD";
 }
 
-TEST_F(LevelWorldTest, APlayerWalkingOntoThePadsIsCountedAndFillsTheProgress) {
+TEST_F(LevelWorldTest, APlayerWalkingThroughTheStorehouseDoorIsCountedAndSwingsItOpen) {
     GameObject* player = GameObject::Create("Player");
     player->SetLayer(Physics::NameToLayer("Player"));
-    player->GetTransform().SetPosition({0, 1, 0});
+    player->GetTransform().SetPosition({-10, 1, -8});
     CharacterBody* body = player->AddComponent<CharacterBody>();
-    auto* counter = At<TriggerCounter>("Level/CounterPad");
-    auto* progress = At<ProgressTrigger>("Level/ProgressPad");
-    ASSERT_NE(counter, nullptr);
-    ASSERT_NE(progress, nullptr);
+    auto* doorway = At<TriggerCounter>("Level/StorehouseDoor/Doorway");
+    const Transform* hinge = &SceneManager::ActiveScene()->Find("Level/StorehouseDoor/Hinge")->GetTransform();
+    ASSERT_NE(doorway, nullptr);
 
     auto walkTo = [&](const Vector3& target) {
         for (int i = 0; i < 600; ++i) {
@@ -65,14 +65,15 @@ TEST_F(LevelWorldTest, APlayerWalkingOntoThePadsIsCountedAndFillsTheProgress) {
             Step(1, 0.02f);
         }
     };
-    walkTo({-6, 1, 4});
-    EXPECT_EQ(counter->Count(), 1);
+    const float closed = hinge->EulerAngles().y;
+    walkTo({-14, 1, -10});
+    walkTo({-14, 1, -12});
+    EXPECT_EQ(doorway->Count(), 1);
     EXPECT_TRUE(body->IsGrounded());
-    walkTo({6, 1, 4});
-    EXPECT_EQ(counter->Count(), 0);
-    ASSERT_TRUE(progress->IsTriggered());
-    StepSeconds(5.0f, 0.02f);
-    EXPECT_EQ(progress->Progress(), 1.0f);
+    StepSeconds(1.0f, 0.02f);
+    EXPECT_GT(std::abs(hinge->EulerAngles().y - closed), 30.0f) << "the leaf swung away from the player";
+    walkTo({-14, 1, -8});
+    EXPECT_EQ(doorway->Count(), 0);
 }
 
 }  // namespace
