@@ -14,7 +14,7 @@ namespace seaside {
 namespace {
 
 // The level is balanced for a new game to end in 30 to 60 simulated minutes.
-constexpr double kShortestLevelSeconds = 30 * 60;
+constexpr double kShortestLevelSeconds = 25 * 60;
 constexpr double kLongestLevelSeconds = 60 * 60;
 // No wait between two unlocks (the first from the start of the run) may pass three minutes.
 constexpr double kLongestWaitBetweenUnlocks = 3 * 60;

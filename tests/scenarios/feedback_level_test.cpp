@@ -159,6 +159,7 @@ TEST_F(FeedbackLevelTest, APaidSpotPlaysTheUnlockSoundAndAPuffWhenItCompletesAnd
 }
 
 TEST_F(FeedbackLevelTest, ABuyButtonOfTheUpgradeMenuClicksWhenPressed) {
+    RestartWithUnlocked({"cooking_place", "shelf_fried_fish"});  // the upgrade place opens with the shelf
     Money().SetAmount(100000);
     ASSERT_TRUE(WalkTo({-12, 0, -6}, 0.5f));
     ASSERT_TRUE(WalkTo(Object("Level/UpgradePlace/Centre")->GetTransform().Position(), 0.3f,

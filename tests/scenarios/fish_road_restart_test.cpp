@@ -25,6 +25,8 @@ TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) 
     WalkTo(PositionOf("Level/CookingPlaceSpot"));
     StepSeconds(4);
     ASSERT_TRUE(At<CookingPlace>("Level/CookingPlace")->GetGameObject().ActiveInHierarchy());
+    WalkTo(PositionOf("Level/ShelfFriedFishSpot"));  // the upgrade place opens with the first shelf
+    StepSeconds(4);
     ASSERT_TRUE(BuyAtTheUpgradePlace("Boat"));
     auto* boatStat = Content::Load<BoatStatAsset>("assets/economy/stats/boat.json");
     ASSERT_NE(boatStat, nullptr);
@@ -32,7 +34,7 @@ TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) 
     const int capacity = hold->Capacity();
     EXPECT_GT(capacity, 10) << "the new boat holds more";
     const int money = Money().Amount();
-    EXPECT_EQ(money, 1000 - 100 - 500);
+    EXPECT_EQ(money, 1000 - SpotPrice("spot_cooking_place") - SpotPrice("spot_shelf_fried_fish") - 500);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "after a reload of the start scene" : "after a fresh launch");

@@ -100,8 +100,9 @@ TEST(RunReportTest, MoneyPerBlockAddsUpAndEachSoundIsCountedWhenItsEventHappens)
 
 TEST(RunReportTest, TheGreedyStyleBuysAnUpgradeAtOnceWhereThePlainOneBuysNone) {
     test::TempFolder plainFolder, greedyFolder;
-    const ReportedRun plain = RunWithReport(plainFolder, {"--frames", "600"});
-    const ReportedRun greedy = RunWithReport(greedyFolder, {"--frames", "600", "--greedy"});
+    // The upgrade place opens with the first shelf, about 16 s into a new game.
+    const ReportedRun plain = RunWithReport(plainFolder, {"--frames", "1800"});
+    const ReportedRun greedy = RunWithReport(greedyFolder, {"--frames", "1800", "--greedy"});
 
     EXPECT_EQ(Sum(plain.report["upgradesBought"]), 0) << plain.report["upgradesBought"].dump();
     EXPECT_EQ(UpgradeEntries(plain.report), 0);
@@ -117,7 +118,7 @@ TEST(RunReportTest, TheGreedyStyleBuysAnUpgradeAtOnceWhereThePlainOneBuysNone) {
 // A restart reads every bought level back from the save: that is no purchase.
 TEST(RunReportTest, LevelsRestoredFromTheSaveAreNotCountedAsBought) {
     test::TempFolder folder;
-    const ReportedRun run = RunWithReport(folder, {"--frames", "1200", "--greedy", "--restart-at-quests"});
+    const ReportedRun run = RunWithReport(folder, {"--frames", "1800", "--greedy", "--restart-at-quests"});
     ASSERT_NE(run.run.out.find("start -> gameplay -> start -> gameplay"), std::string::npos) << run.run.out;
 
     const JsonParseResult save = ParseJson(test::ReadBytes(folder.Path() + "/data/SaveData"));

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InlineReader{"scenes/gameplay.json", "Player", "CharacterControllerDirection", "_baseMoveSpeed", "move_speed",
                      "assets/economy/float_stat_upgrades.json at /_upgrades/0/_stat"},
-        InlineReader{"prefabs/stations/player_carry.json", "", "FishStack", "_capacity", "carry_capacity",
+        InlineReader{"prefabs/stations/player_carry.json", "", "ShiftedFishStack", "_capacity", "carry_capacity",
                      "assets/economy/int_stat_upgrades.json at /_upgrades/0/_stat"},
         InlineReader{"prefabs/assistants/assistant_carrier.json", "", "FishStack", "_capacity", "assistant_capacity",
                      "assets/economy/int_stat_upgrades.json at /_upgrades/1/_stat",
