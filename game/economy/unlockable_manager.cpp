@@ -19,6 +19,7 @@ void UnlockableManager::OnDestroy() {
 
 void UnlockableManager::LoadSaveData() {
     _saveData.clear();
+    _statesUploaded = false;
     Json saved;
     if (SaveManager::TryDownload(SaveKey, saved)) {
         if (saved.is_object()) {
@@ -49,7 +50,10 @@ void UnlockableManager::CreateLiveObjects() {
     });
 }
 
+// Every autosave asks; the states are put into the document only when one changed since they were
+// last put there (or never were), so a steady save makes no text and allocates nothing.
 void UnlockableManager::SaveToDatabase() {
+    if (_statesUploaded && SavedStatesMatchLiveObjects()) return;
     // Rebuilt from the live objects, so saved ids that left the database are dropped.
     _saveData.clear();
     Json states = Json::object();
@@ -59,6 +63,17 @@ void UnlockableManager::SaveToDatabase() {
         states[object.Id()] = state;
     }
     SaveManager::Upload(SaveKey, states);
+    _statesUploaded = true;
+}
+
+bool UnlockableManager::SavedStatesMatchLiveObjects() const {
+    const auto& live = _liveObjects.LiveObjects();
+    if (live.size() != _saveData.size()) return false;
+    for (const UnlockableLiveObject& object : live) {
+        const auto found = _saveData.find(object.Id());
+        if (found == _saveData.end() || found->second.Unlocked != object.Unlocked()) return false;
+    }
+    return true;
 }
 
 UnlockableLiveObject* UnlockableManager::FindOrLog(const std::string& id) {

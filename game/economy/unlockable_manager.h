@@ -66,12 +66,14 @@ private:
     void LoadSaveData();
     void CreateLiveObjects();
     void SaveToDatabase();
+    bool SavedStatesMatchLiveObjects() const;
     UnlockableLiveObject* FindOrLog(const std::string& id);
     const UnlockableLiveObject* FindOrLog(const std::string& id) const;
 
     Ref<UnlockableDatabase> _unlockableDatabase;
     UnlockableGraph _liveObjects;
     std::unordered_map<std::string, UnlockableObjectSaveData> _saveData;
+    bool _statesUploaded = false;  // the document holds the states of _saveData
 };
 
 }  // namespace seaside
