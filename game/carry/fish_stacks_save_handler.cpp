@@ -143,19 +143,50 @@ void FishStacksSaveHandler::AppendRun(std::vector<SavedFishRun>& runs, const std
     runs.push_back(SavedFishRun{kind, count});
 }
 
+void FishStacksSaveHandler::AppendRunInPlace(std::vector<SavedFishRun>& runs, std::size_t& used,
+                                             const std::string& kind, int count) {
+    if (count <= 0) return;
+    if (used > 0 && runs[used - 1].kind == kind) {
+        int& top = runs[used - 1].count;
+        top = count > INT_MAX - top ? INT_MAX : top + count;
+        return;
+    }
+    if (used < runs.size()) {
+        runs[used].kind.assign(kind);  // keeps the run's own storage
+        runs[used].count = count;
+    } else {
+        runs.push_back(SavedFishRun{kind, count});
+    }
+    ++used;
+}
+
+void FishStacksSaveHandler::Gather(const Kept& kept) {
+    std::size_t used = 0;
+    if (const ObjectStackBase<FishObject>* stack = kept.stack.Get())
+        for (const Ref<FishObject>& fish : stack->GetObjectList())
+            if (const FishObject* object = fish.Get())
+                if (object->Type()) AppendRunInPlace(_scratch, used, object->Type()->ContentPath(), 1);
+    if (const FishObject* product = ProductAt(kept.tradePoint.Get()))
+        AppendRunInPlace(_scratch, used, product->Type()->ContentPath(), 1);
+    for (const SavedFishRun& run : kept.beyond) AppendRunInPlace(_scratch, used, run.kind, run.count);
+    _scratch.resize(used);
+}
+
+// Every autosave gathers what the stacks hold; the record goes into the document only when a stack
+// changed since it was last put there, so saves of a still shop make no text.
 void FishStacksSaveHandler::Save() {
     if (_stacks.empty() && _record.empty()) return;
-    for (Kept& kept : _stacks) {
+    bool changed = !_recordUploaded;
+    for (const Kept& kept : _stacks) {
+        Gather(kept);
         std::vector<SavedFishRun>& runs = _record[kept.path];
-        runs.clear();
-        if (const ObjectStackBase<FishObject>* stack = kept.stack.Get())
-            for (const Ref<FishObject>& fish : stack->GetObjectList())
-                if (const FishObject* object = fish.Get()) if (object->Type()) AppendRun(runs, object->Type()->ContentPath(), 1);
-        if (const FishObject* product = ProductAt(kept.tradePoint.Get()))
-            AppendRun(runs, product->Type()->ContentPath(), 1);
-        for (const SavedFishRun& run : kept.beyond) AppendRun(runs, run.kind, run.count);
+        if (runs == _scratch) continue;
+        runs = _scratch;
+        changed = true;
     }
+    if (!changed) return;
     SaveManager::Upload(SaveKey, _record);
+    _recordUploaded = true;
 }
 
 SEASIDE_REGISTER(FishStacksSaveHandler) {}

@@ -67,9 +67,16 @@ private:
     void Restore();
     // Adds count objects of kind on top of runs (joining the top run when it is of that kind).
     static void AppendRun(std::vector<SavedFishRun>& runs, const std::string& kind, int count);
+    // The same onto the first `used` runs of a reused list, writing into the runs it already has.
+    static void AppendRunInPlace(std::vector<SavedFishRun>& runs, std::size_t& used, const std::string& kind,
+                                 int count);
+    // Fills _scratch with what the kept stack holds now.
+    void Gather(const Kept& kept);
 
     std::vector<Kept> _stacks;
-    SavedFishStacks _record;  // the last record put, refilled in place
+    SavedFishStacks _record;                // the last record put
+    std::vector<SavedFishRun> _scratch;     // one stack's runs, gathered in place at each save
+    bool _recordUploaded = false;           // the document holds _record
     bool _subscribed = false;
 };
 
