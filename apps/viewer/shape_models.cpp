@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/shape_renderer.h"
 
 namespace seaside::viewer {
 namespace {
@@ -19,10 +18,11 @@ const std::string& ParentName(const GameObject& object, int up) {
     return t ? t->GetGameObject().Name() : none;
 }
 
-ModelKind KindOf(const ShapeRenderer& renderer) {
-    const GameObject& object = renderer.GetGameObject();
+ModelKind KindOf(const DrawShape& shape) {
+    if (!shape.object) return ModelKind::Plain;
+    const GameObject& object = *shape.object;
     const std::string& name = object.Name();
-    const Material* material = renderer.DrawnMaterial();
+    const Material* material = shape.material;
     const std::string_view path = material ? std::string_view(material->ContentPath()) : std::string_view();
     if (Has(path, "water")) return ModelKind::Water;
     if (Has(path, "shore")) return ModelKind::Shore;
@@ -64,13 +64,7 @@ constexpr Color kWhite{0.96f, 0.96f, 0.94f, 1}, kRed{0.86f, 0.22f, 0.2f, 1}, kWo
 
 void ShapeModels::Classify(const DrawList& list) {
     _kinds.clear();
-    // The same walk as the extraction's: one entry per shape drawn, in the same order.
-    for (const ShapeRenderer* r : ShapeRenderer::Drawn()) {
-        if (!r->IsActiveAndEnabled()) continue;
-        _kinds.push_back(KindOf(*r));
-    }
-    // Should the lists ever disagree (a renderer changed between extraction and now), plain shapes.
-    if (_kinds.size() != list.Shapes().size()) _kinds.assign(list.Shapes().size(), ModelKind::Plain);
+    for (const DrawShape& shape : list.Shapes()) _kinds.push_back(KindOf(shape));
 }
 
 void ShapeModels::Part(const DrawShape& s, PartMesh mesh, const Vector3& offset, const Vector3& size,
