@@ -313,7 +313,8 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
                         exitCode = app::ExitFailure;
                     }
                 }
-                ui.Paint(drawn, camera ? &view : nullptr, screen, pointer.Stick(), pointer.Pressed(), layout);
+                ui.Paint(drawn, camera ? &view : nullptr, screen, pointer.Stick(), pointer.Pressed(), pointer.Editing(),
+                         Time::TimeSinceStart(), layout);
                 panels.Draw(times, world.DrawCalls(), sound.PlayingVoices(), sound.IsOpen());
                 ImGui::Render();
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
