@@ -8,6 +8,16 @@ namespace {
 
 constexpr const char* kNames[] = {"start", "fishing", "upgrade_menu", "shop", "debug_menu", "finished"};
 
+bool ShopBusy(const GameStateView& state) {
+    return !state.Driving() && state.HasCashDesk() && state.CustomersWaiting() >= 2 &&
+           state.QuestIndex() * 2 >= state.QuestCount();
+}
+
+bool NearFlat(const Vector3& a, const Vector3& b, float metres) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz <= metres * metres;
+}
+
 }  // namespace
 
 void Gallery::BeforeFrame() {
@@ -29,7 +39,7 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
         case 0: return true;
         case 1: return state.Driving() && !state.BoatAtStop() && state.BoatCatch() >= 3;
         case 2: return state.AtUpgradePlace();
-        case 3: return !state.Driving() && state.CustomersWaiting() >= 2 && state.QuestIndex() * 2 >= state.QuestCount();
+        case 3: return ShopBusy(state) && NearFlat(state.PlayerPosition(), state.CashDeskPoint(), 7);
         case 4: return _debugMenuOpen;
         default: return state.ChainFinished();
     }
@@ -37,7 +47,12 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
 
 std::string Gallery::AfterFrame(const GameStateView& state) {
     ++_frame;
+    _subject.reset();
     if (Done() || !state.IsBound()) return {};
+    if (!_taken[3] && ShopBusy(state)) {  // the queue at the cash desk, in the shop's picture
+        const Vector2 queue = state.CashDeskQueueCentre();
+        _subject = Vector3(queue.x, 0, queue.y);
+    }
     if (_taken[3] && !_debugMenuOpen && !_taken[4]) _debugMenuOpen = _debugKeyDown = true;
     for (int shot = 0; shot < kShotCount; ++shot) {
         if (_taken[shot]) continue;
@@ -46,7 +61,11 @@ std::string Gallery::AfterFrame(const GameStateView& state) {
             continue;
         }
         if (_heldSince[shot] < 0) _heldSince[shot] = _frame;
-        if (_frame - _heldSince[shot] < (shot == 2 ? 8 : kSettleFrames)) continue;
+        // The upgrade menu is caught before the autopilot leaves; the debug menu's frame rate shows
+        // after its first half second of counting.
+        // The shop waits for the view to ease back far enough to show the queue.
+        const long settle = shot == 2 ? 8 : shot == 3 || shot == 4 ? 2 * kSettleFrames : kSettleFrames;
+        if (_frame - _heldSince[shot] < settle) continue;
         _taken[shot] = true;
         ++_next;
         if (shot == 4) {

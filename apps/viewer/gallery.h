@@ -2,8 +2,9 @@
 // Gallery: the fixed set of screenshots that show the level, taken while the autopilot plays it
 // from a new game at a fixed step, so every run takes the same pictures: the start, fishing on the
 // boat, the upgrade menu, the shop busy with customers, the debug menu over the shop and the
-// finished level. Before each frame it may press a key (the debug menu's F1); after each frame it
+// finished level; the shop's picture asks the view to show the queue at the cash desk too. Before each frame it may press a key (the debug menu's F1); after each frame it
 // says whether that frame is one to keep.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     // After a frame, from the game's state: the file to write this frame to, or empty.
     std::string AfterFrame(const GameStateView& state);
     bool Done() const { return _next >= kShotCount; }
+    // What the view should also show while a picture's moment lasts (the customers queueing for
+    // the shop's picture), or nothing.
+    const std::optional<Vector3>& Subject() const { return _subject; }
     // Frames a picture waits for once its moment has come (menus slide in, the level settles).
     static constexpr long kSettleFrames = 30;
     // The pictures not taken, for the message when the run ended before them.
@@ -36,6 +40,7 @@ private:
     bool _debugKeyDown = false;
     bool _debugKeyUp = false;
     bool _debugMenuOpen = false;
+    std::optional<Vector3> _subject;
 };
 
 }  // namespace seaside::viewer

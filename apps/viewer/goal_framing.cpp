@@ -26,17 +26,19 @@ bool GoalFraming::InSafeArea(const View& view, const Vector3& point) {
     return std::fabs(x) < 0.8f && y > -0.8f && y < 0.5f;
 }
 
-View GoalFraming::Frame(const View& camera, float seconds) {
+View GoalFraming::Frame(const View& camera, float seconds, const std::optional<Vector3>& subject) {
     if (!_state.IsBound()) _state.Bind();
     float wanted = 0;
     if (_state.IsBound()) {
         _state.Refresh();
         const Vector3 player = _state.Driving() ? _state.BoatPosition() : _state.PlayerPosition();
         const std::optional<Vector3>& goal = _state.CurrentQuest().target;
-        if (goal) {
+        if (goal || subject) {
             while (wanted < kLongestBackOff) {
                 const View view = BackedOff(camera, wanted);
-                if (InSafeArea(view, *goal) && InSafeArea(view, player)) break;
+                if ((!goal || InSafeArea(view, *goal)) && (!subject || InSafeArea(view, *subject)) &&
+                    InSafeArea(view, player))
+                    break;
                 wanted += kStep;
             }
             if (wanted >= kLongestBackOff) wanted = 0;  // too far: the ground stripe and pointer show the way

@@ -1,6 +1,7 @@
 #include "apps/viewer/shape_models.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/game_object.h"
@@ -178,8 +179,21 @@ void ShapeModels::Add(const DrawShape& s, ModelKind kind) {
         case ModelKind::Pad:  // a flat tile, a little lighter at its rim
             Part(s, PartMesh::Box, {0, 0, 0}, {k.x, std::max(k.y, 0.04f), k.z}, Mix(c, kWhite, 0.35f));
             return Part(s, PartMesh::Box, {0, 0.005f, 0}, {k.x * 0.86f, std::max(k.y, 0.04f), k.z * 0.86f}, c);
-        case ModelKind::Vision:  // the gun's range: a faint disc, not a wall of colour
-            return Part(s, PartMesh::Cylinder, {0, 0, 0}, k, Opaque(Mix(c, kWhite, 0.5f), std::min(c.a, 0.18f)));
+        case ModelKind::Vision: {  // the gun's range: a light rim around a barely tinted disc, so a
+            // close camera still sees the sea through it
+            Part(s, PartMesh::Cylinder, {0, 0, 0}, k, Opaque(Mix(c, kWhite, 0.5f), std::min(c.a, 0.07f)));
+            constexpr int kSegments = 40;
+            const float width = std::clamp(std::max(k.x, k.z) * 0.012f, 0.06f, 0.25f);
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+                const float length = 3.1415927f * std::max(k.x, k.z) / kSegments * 1.15f;
+                Part(s, PartMesh::Box, {std::cos(a) * k.x * 0.5f, k.y * 0.5f, std::sin(a) * k.z * 0.5f},
+                     {length, 0.03f, width}, Opaque(Mix(c, kWhite, 0.75f), 1), Surface::Glow,
+                     glm::angleAxis(-(a + 1.5707963f), Vector3(0, 1, 0)));
+                _parts.back().castsShadow = false;
+            }
+            return;
+        }
         case ModelKind::Arrow:  // a bobbing arrow pointing down at the goal
             Part(s, PartMesh::Cone, {0, -k.y * 0.2f, 0}, {k.x * 1.6f, k.y * 0.6f, k.x * 1.6f}, c, Surface::Glow,
                  glm::angleAxis(glm::radians(180.0f), Vector3(1, 0, 0)));

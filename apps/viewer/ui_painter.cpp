@@ -66,6 +66,15 @@ void UiPainter::FittedText(ImDrawList& draw, const std::string& text, const ImVe
     const char* end = begin + text.size();
     ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, begin, end);
     if (extent.x > room) size = std::max(smallest, size * room / extent.x);
+    // Lines break between words only ("4/10" never becomes "4/1" over "0"): the box lets its
+    // longest word run wider, up to the window.
+    float longestWord = 0;
+    for (const char* word = begin; word < end;) {
+        const char* wordEnd = std::find(word, end, ' ');
+        longestWord = std::max(longestWord, _font->CalcTextSizeA(size, 1e9f, 0, word, wordEnd).x);
+        word = wordEnd + (wordEnd < end ? 1 : 0);
+    }
+    room = std::min(std::max(room, longestWord + 1), screen.windowWidth - 2 * margin);
     // Wrapped lines at that size (ImGui breaks at spaces), each centred. A box with room for fewer
     // lines lets its text run wider (up to the window) rather than over its neighbours.
     const float lineHeight = size * 1.05f;
@@ -271,13 +280,21 @@ void UiPainter::PaintCanvases(ImDrawList& draw, const DrawList& list, const Scre
     }
 }
 
+namespace {
+// World UI whose anchor is outside the window is not drawn: kept inside the window, it would show
+// beside the wrong thing, and several such would pile up at the edge.
+bool InWindow(const Vector2& at, const ScreenMapping& screen) {
+    return at.x >= 0 && at.y >= 0 && at.x <= screen.windowWidth && at.y <= screen.windowHeight;
+}
+}  // namespace
+
 void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View& view, const ScreenMapping& screen) {
     const float scale = screen.Scale();
     const float smallest = kSmallestText * scale;
     for (const DrawWorldRect& r : list.WorldRects()) {
         Vector2 centre;
         const float ppm = view.PixelsPerMetre(r.anchor, centre);
-        if (ppm <= 0 || r.color.a <= 0) continue;
+        if (ppm <= 0 || r.color.a <= 0 || !InWindow(centre, screen)) continue;
         // Small in the distance, but never too small to read.
         const float k = std::max(ppm, smallest / std::max(0.01f, (r.max.y - r.min.y)) * 0.6f);
         const ImVec2 min(centre.x + r.min.x * k, centre.y - r.max.y * k), max(centre.x + r.max.x * k, centre.y - r.min.y * k);
@@ -290,7 +307,7 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
     for (const DrawWorldText& t : list.WorldTexts()) {
         Vector2 anchor;
         const float ppm = view.PixelsPerMetre(t.position, anchor);
-        if (ppm <= 0 || !t.text || t.text->empty()) continue;
+        if (ppm <= 0 || !t.text || t.text->empty() || !InWindow(anchor, screen)) continue;
         if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
             const float k = std::max(ppm, smallest / std::max(0.01f, (t.max.y - t.min.y)) * 0.6f);
             const ImVec2 min(anchor.x + t.min.x * k, anchor.y - t.max.y * k), max(anchor.x + t.max.x * k, anchor.y - t.min.y * k);

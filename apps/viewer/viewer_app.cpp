@@ -300,7 +300,8 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
                 const Camera* camera = Camera::Main();
                 View view;
                 if (camera) {
-                    view = framing.Frame(View::Of(*camera, w, h), dt);
+                    view = framing.Frame(View::Of(*camera, w, h), dt,
+                                         players.gallery ? players.gallery->Subject() : std::nullopt);
                     world.Draw(drawn, view, Time::TimeSinceStart());
                     sound.SetListener(view.position, view.rotation * Vector3(1, 0, 0));
                 } else {
