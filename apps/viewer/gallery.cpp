@@ -1,6 +1,7 @@
 #include "apps/viewer/gallery.h"
 
 #include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "engine/input/input_state.h"
 
 namespace seaside::viewer {
@@ -13,9 +14,15 @@ bool ShopBusy(const GameStateView& state) {
            state.QuestIndex() * 2 >= state.QuestCount();
 }
 
-bool NearFlat(const Vector3& a, const Vector3& b, float metres) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return dx * dx + dz * dz <= metres * metres;
+// The customers near the player, on the ground (their material says what they are, as it does for
+// their models).
+void CustomersNear(const DrawList& list, const Vector3& player, float metres, std::vector<Vector3>& near) {
+    near.clear();
+    for (const DrawShape& shape : list.Shapes()) {
+        if (!shape.material || shape.material->ContentPath().find("customer_material") == std::string::npos) continue;
+        const Vector3 at(shape.position.x, 0, shape.position.z);
+        if (glm::length(at - Vector3(player.x, 0, player.z)) <= metres) near.push_back(at);
+    }
 }
 
 }  // namespace
@@ -39,20 +46,18 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
         case 0: return true;
         case 1: return state.Driving() && !state.BoatAtStop() && state.BoatCatch() >= 3;
         case 2: return state.AtUpgradePlace();
-        case 3: return ShopBusy(state) && NearFlat(state.PlayerPosition(), state.CashDeskPoint(), 7);
+        case 3: return ShopBusy(state) && _subjects.size() >= 3;
         case 4: return _debugMenuOpen;
         default: return state.ChainFinished();
     }
 }
 
-std::string Gallery::AfterFrame(const GameStateView& state) {
+std::string Gallery::AfterFrame(const GameStateView& state, const DrawList& drawn) {
     ++_frame;
-    _subject.reset();
+    _subjects.clear();
     if (Done() || !state.IsBound()) return {};
-    if (!_taken[3] && ShopBusy(state)) {  // the queue at the cash desk, in the shop's picture
-        const Vector2 queue = state.CashDeskQueueCentre();
-        _subject = Vector3(queue.x, 0, queue.y);
-    }
+    // The shop's picture: the player among customers, all of them in view.
+    if (!_taken[3] && ShopBusy(state)) CustomersNear(drawn, state.PlayerPosition(), 10, _subjects);
     if (_taken[3] && !_debugMenuOpen && !_taken[4]) _debugMenuOpen = _debugKeyDown = true;
     for (int shot = 0; shot < kShotCount; ++shot) {
         if (_taken[shot]) continue;
@@ -63,8 +68,7 @@ std::string Gallery::AfterFrame(const GameStateView& state) {
         if (_heldSince[shot] < 0) _heldSince[shot] = _frame;
         // The upgrade menu is caught before the autopilot leaves; the debug menu's frame rate shows
         // after its first half second of counting.
-        // The shop waits for the view to ease back far enough to show the queue.
-        const long settle = shot == 2 ? 8 : shot == 3 || shot == 4 ? 2 * kSettleFrames : kSettleFrames;
+        const long settle = shot == 2 ? 8 : shot == 4 ? 2 * kSettleFrames : kSettleFrames;
         if (_frame - _heldSince[shot] < settle) continue;
         _taken[shot] = true;
         ++_next;
