@@ -65,7 +65,12 @@ void UiPainter::FittedText(ImDrawList& draw, const std::string& text, const ImVe
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, begin, end);
-    if (extent.x > room) size = std::max(smallest, size * room / extent.x);
+    if (extent.x > room) {
+        size = std::max(smallest, size * room / extent.x);
+        // Shrunk to the box's width exactly: rounding must not wrap its last word.
+        const float shrunk = _font->CalcTextSizeA(size, 1e9f, 0, begin, end).x;
+        if (shrunk <= room * 1.02f) room = std::max(room, shrunk + 1);
+    }
     // Lines break between words only ("4/10" never becomes "4/1" over "0"): the box lets its
     // longest word run wider, up to the window.
     float longestWord = 0;
@@ -288,6 +293,22 @@ bool InWindow(const Vector2& at, const ScreenMapping& screen) {
 }
 }  // namespace
 
+// Pixels per metre for one piece of world-space UI (all records on one root): its size in the
+// world, but never so small that its texts would go below the smallest size or outgrow their
+// boxes; one scale for the whole piece, so its icon, text and panel keep their places.
+float UiPainter::WorldUiScale(const DrawList& list, const Vector3& anchor, float ppm, float smallest) const {
+    float k = ppm;
+    for (const DrawWorldRect& r : list.WorldRects())
+        if (r.anchor == anchor) k = std::max(k, smallest * 0.6f / std::max(0.01f, r.max.y - r.min.y));
+    for (const DrawWorldText& t : list.WorldTexts()) {
+        if (t.position != anchor || t.max.y <= t.min.y || !t.text) continue;
+        k = std::max(k, smallest / (0.75f * std::max(0.01f, t.max.y - t.min.y)));
+        const float width = _font->CalcTextSizeA(smallest, 1e9f, 0, t.text->c_str()).x;
+        k = std::max(k, width / std::max(0.01f, t.max.x - t.min.x));
+    }
+    return k;
+}
+
 void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View& view, const ScreenMapping& screen) {
     const float scale = screen.Scale();
     const float smallest = kSmallestText * scale;
@@ -295,8 +316,7 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
         Vector2 centre;
         const float ppm = view.PixelsPerMetre(r.anchor, centre);
         if (ppm <= 0 || r.color.a <= 0 || !InWindow(centre, screen)) continue;
-        // Small in the distance, but never too small to read.
-        const float k = std::max(ppm, smallest / std::max(0.01f, (r.max.y - r.min.y)) * 0.6f);
+        const float k = WorldUiScale(list, r.anchor, ppm, smallest);
         const ImVec2 min(centre.x + r.min.x * k, centre.y - r.max.y * k), max(centre.x + r.max.x * k, centre.y - r.min.y * k);
         if (HasSprite(r.sprite) && r.fillAmount >= 1) {
             _icons.Draw(draw, *r.sprite, min, max, r.color);
@@ -309,7 +329,7 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
         const float ppm = view.PixelsPerMetre(t.position, anchor);
         if (ppm <= 0 || !t.text || t.text->empty() || !InWindow(anchor, screen)) continue;
         if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
-            const float k = std::max(ppm, smallest / std::max(0.01f, (t.max.y - t.min.y)) * 0.6f);
+            const float k = WorldUiScale(list, t.position, ppm, smallest);
             const ImVec2 min(anchor.x + t.min.x * k, anchor.y - t.max.y * k), max(anchor.x + t.max.x * k, anchor.y - t.min.y * k);
             const float size = std::clamp((max.y - min.y) * 0.75f, smallest, 64 * scale);
             FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);

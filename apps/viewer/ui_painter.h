@@ -54,6 +54,7 @@ private:
         bool labelled = false;  // something is drawn on it
     };
     void PaintWorldUi(ImDrawList& draw, const DrawList& list, const View& view, const ScreenMapping& screen);
+    float WorldUiScale(const DrawList& list, const Vector3& anchor, float ppm, float smallest) const;
     void PaintCanvases(ImDrawList& draw, const DrawList& list, const ScreenMapping& screen, const Component* pressed,
                        const Component* editing, double seconds);
     void PaintRect(ImDrawList& draw, const DrawRect& rect, const ScreenMapping& screen, const Component* pressed);
