@@ -1,12 +1,29 @@
 #include "apps/viewer/gallery.h"
 
 #include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "engine/input/input_state.h"
 
 namespace seaside::viewer {
 namespace {
 
 constexpr const char* kNames[] = {"start", "fishing", "upgrade_menu", "shop", "debug_menu", "finished"};
+
+bool ShopBusy(const GameStateView& state) {
+    return !state.Driving() && state.HasCashDesk() && state.CustomersWaiting() >= 2 &&
+           state.QuestIndex() * 2 >= state.QuestCount();
+}
+
+// The customers near the player, on the ground (their material says what they are, as it does for
+// their models).
+void CustomersNear(const DrawList& list, const Vector3& player, float metres, std::vector<Vector3>& near) {
+    near.clear();
+    for (const DrawShape& shape : list.Shapes()) {
+        if (!shape.material || shape.material->ContentPath().find("customer_material") == std::string::npos) continue;
+        const Vector3 at(shape.position.x, 0, shape.position.z);
+        if (glm::length(at - Vector3(player.x, 0, player.z)) <= metres) near.push_back(at);
+    }
+}
 
 }  // namespace
 
@@ -29,15 +46,18 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
         case 0: return true;
         case 1: return state.Driving() && !state.BoatAtStop() && state.BoatCatch() >= 3;
         case 2: return state.AtUpgradePlace();
-        case 3: return !state.Driving() && state.CustomersWaiting() >= 2 && state.QuestIndex() * 2 >= state.QuestCount();
+        case 3: return ShopBusy(state) && _subjects.size() >= 3;
         case 4: return _debugMenuOpen;
         default: return state.ChainFinished();
     }
 }
 
-std::string Gallery::AfterFrame(const GameStateView& state) {
+std::string Gallery::AfterFrame(const GameStateView& state, const DrawList& drawn) {
     ++_frame;
+    _subjects.clear();
     if (Done() || !state.IsBound()) return {};
+    // The shop's picture: the player among customers, all of them in view.
+    if (!_taken[3] && ShopBusy(state)) CustomersNear(drawn, state.PlayerPosition(), 10, _subjects);
     if (_taken[3] && !_debugMenuOpen && !_taken[4]) _debugMenuOpen = _debugKeyDown = true;
     for (int shot = 0; shot < kShotCount; ++shot) {
         if (_taken[shot]) continue;
@@ -46,7 +66,10 @@ std::string Gallery::AfterFrame(const GameStateView& state) {
             continue;
         }
         if (_heldSince[shot] < 0) _heldSince[shot] = _frame;
-        if (_frame - _heldSince[shot] < (shot == 2 ? 8 : kSettleFrames)) continue;
+        // The upgrade menu is caught before the autopilot leaves; the debug menu's frame rate shows
+        // after its first half second of counting.
+        const long settle = shot == 2 ? 8 : shot == 4 ? 2 * kSettleFrames : kSettleFrames;
+        if (_frame - _heldSince[shot] < settle) continue;
         _taken[shot] = true;
         ++_next;
         if (shot == 4) {

@@ -2,11 +2,12 @@
 // Gallery: the fixed set of screenshots that show the level, taken while the autopilot plays it
 // from a new game at a fixed step, so every run takes the same pictures: the start, fishing on the
 // boat, the upgrade menu, the shop busy with customers, the debug menu over the shop and the
-// finished level. Before each frame it may press a key (the debug menu's F1); after each frame it
+// finished level; the shop's picture asks the view to show where the customers are too. Before each frame it may press a key (the debug menu's F1); after each frame it
 // says whether that frame is one to keep.
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "game/state_view/game_state_view.h"
 
 namespace seaside::viewer {
@@ -17,8 +18,11 @@ public:
 
     void BeforeFrame();
     // After a frame, from the game's state: the file to write this frame to, or empty.
-    std::string AfterFrame(const GameStateView& state);
+    std::string AfterFrame(const GameStateView& state, const DrawList& drawn);
     bool Done() const { return _next >= kShotCount; }
+    // What the view should also show while a picture's moment lasts (the customers, for the
+    // shop's picture), or nothing.
+    const std::vector<Vector3>& Subjects() const { return _subjects; }
     // Frames a picture waits for once its moment has come (menus slide in, the level settles).
     static constexpr long kSettleFrames = 30;
     // The pictures not taken, for the message when the run ended before them.
@@ -36,6 +40,7 @@ private:
     bool _debugKeyDown = false;
     bool _debugKeyUp = false;
     bool _debugMenuOpen = false;
+    std::vector<Vector3> _subjects;
 };
 
 }  // namespace seaside::viewer

@@ -26,20 +26,24 @@ bool GoalFraming::InSafeArea(const View& view, const Vector3& point) {
     return std::fabs(x) < 0.8f && y > -0.8f && y < 0.5f;
 }
 
-View GoalFraming::Frame(const View& camera, float seconds) {
+View GoalFraming::Frame(const View& camera, float seconds, const std::vector<Vector3>* subjects) {
     if (!_state.IsBound()) _state.Bind();
     float wanted = 0;
     if (_state.IsBound()) {
         _state.Refresh();
         const Vector3 player = _state.Driving() ? _state.BoatPosition() : _state.PlayerPosition();
         const std::optional<Vector3>& goal = _state.CurrentQuest().target;
-        if (goal) {
+        const bool others = subjects && !subjects->empty();
+        if (goal || others) {
             while (wanted < kLongestBackOff) {
                 const View view = BackedOff(camera, wanted);
-                if (InSafeArea(view, *goal) && InSafeArea(view, player)) break;
+                const bool all = !others || std::all_of(subjects->begin(), subjects->end(),
+                                                        [&](const Vector3& p) { return InSafeArea(view, p); });
+                if ((!goal || InSafeArea(view, *goal)) && all && InSafeArea(view, player)) break;
                 wanted += kStep;
             }
-            if (wanted >= kLongestBackOff) wanted = 0;  // too far: the ground stripe and pointer show the way
+            // Too far: the ground stripe and pointer show the way to a goal; subjects get what fits.
+            if (wanted >= kLongestBackOff) wanted = others ? kLongestBackOff : 0;
         }
     }
     _backOff += (wanted - _backOff) * (1 - std::exp(-kEaseRate * std::max(seconds, 0.0f)));

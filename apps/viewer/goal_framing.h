@@ -4,6 +4,8 @@
 // the HUD), the view backs off along its own line of sight until both fit, and comes back in once
 // they do. Only the view's position changes, never its direction, so the stick still pushes the
 // way the player sees, and the change eases in and out instead of jumping.
+#include <vector>
+
 #include "apps/viewer/world_renderer.h"
 #include "game/state_view/game_state_view.h"
 
@@ -11,8 +13,9 @@ namespace seaside::viewer {
 
 class GoalFraming {
 public:
-    // The view to draw this frame, from the game camera's view and the frame's wall time.
-    View Frame(const View& camera, float seconds);
+    // The view to draw this frame, from the game camera's view and the frame's wall time;
+    // `subjects`, when given, are kept in the picture as the goal is.
+    View Frame(const View& camera, float seconds, const std::vector<Vector3>* subjects = nullptr);
     float BackOff() const { return _backOff; }
 
     // Whether a point is inside the picture's safe area (clear of the HUD at the top and the

@@ -53,8 +53,42 @@ float PointerInput::StickRadius() const {
     return stick ? stick->Radius() : 150.0f;
 }
 
+const Component* PointerInput::Editing() const {
+    const InputField* field = _editing.Get();
+    return field && field->IsActiveAndEnabled() && field->Interactable() ? field : nullptr;
+}
+
+void PointerInput::EndEdit() { _editing = nullptr; }
+
+// Typing into a field: text adds to it, Backspace takes its last character, Return or Escape ends
+// the edit. Every change reaches the game as the field's new text, as a player's typing would.
+bool PointerInput::Edit(const SDL_Event& event) {
+    if (!Editing()) return false;
+    InputField& field = *_editing.Get();
+    if (event.type == SDL_TEXTINPUT) {
+        field.Type(field.GetText() + event.text.text);
+        return true;
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE: {
+            std::string text = field.GetText();
+            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+            if (!text.empty()) text.pop_back();  // the whole last character, however many bytes
+            field.Type(std::move(text));
+            break;
+        }
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_ESCAPE: EndEdit(); break;
+        default: break;
+    }
+    return true;  // the game does not see keys typed into a field
+}
+
 void PointerInput::Handle(const SDL_Event& event, const ScreenMapping& screen, bool imguiWantsMouse,
                           bool imguiWantsKeys) {
+    if (!imguiWantsKeys && Edit(event)) return;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !imguiWantsMouse)
@@ -84,6 +118,7 @@ void PointerInput::Handle(const SDL_Event& event, const ScreenMapping& screen, b
 }
 
 void PointerInput::PointerDown(const Vector2& at) {
+    EndEdit();  // a press anywhere ends typing (a press on a field starts it again when released)
     _mouseDown = true;
     _mouseStart = _mouseAt = at;
     _pressed = Ref<Component>(ControlAt(at));
@@ -106,13 +141,19 @@ void PointerInput::PointerUp(const Vector2& at) {
     // A press counts when it is released over the control it began on.
     Component* released = ControlAt(at);
     if (!released || released != _pressed.Get()) return;
+    _pressed = nullptr;
+    if (released->GetType().IsA(InputField::StaticType())) {
+        _editing = Ref<InputField>(static_cast<InputField*>(released));
+        SDL_StartTextInput();
+        return;
+    }
     Input::State().Click(at);  // pressed in the next frame, through the input state like touches
     ++_clicks;
-    _pressed = nullptr;
 }
 
 void PointerInput::BeforeFrame(const ScreenMapping& screen) {
-    const Vector2 direction = HeldKeysDirection();
+    if (!Editing()) EndEdit();  // its menu closed
+    const Vector2 direction = Editing() ? Vector2(0, 0) : HeldKeysDirection();
     InputState& input = Input::State();
     if (glm::length(direction) == 0) {
         if (_keyFingerDown) input.TouchUp(kKeyFinger, _keyCentre);

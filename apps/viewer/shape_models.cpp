@@ -1,11 +1,11 @@
 #include "apps/viewer/shape_models.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/shape_renderer.h"
 
 namespace seaside::viewer {
 namespace {
@@ -19,10 +19,11 @@ const std::string& ParentName(const GameObject& object, int up) {
     return t ? t->GetGameObject().Name() : none;
 }
 
-ModelKind KindOf(const ShapeRenderer& renderer) {
-    const GameObject& object = renderer.GetGameObject();
+ModelKind KindOf(const DrawShape& shape) {
+    if (!shape.object) return ModelKind::Plain;
+    const GameObject& object = *shape.object;
     const std::string& name = object.Name();
-    const Material* material = renderer.DrawnMaterial();
+    const Material* material = shape.material;
     const std::string_view path = material ? std::string_view(material->ContentPath()) : std::string_view();
     if (Has(path, "water")) return ModelKind::Water;
     if (Has(path, "shore")) return ModelKind::Shore;
@@ -64,13 +65,7 @@ constexpr Color kWhite{0.96f, 0.96f, 0.94f, 1}, kRed{0.86f, 0.22f, 0.2f, 1}, kWo
 
 void ShapeModels::Classify(const DrawList& list) {
     _kinds.clear();
-    // The same walk as the extraction's: one entry per shape drawn, in the same order.
-    for (const ShapeRenderer* r : ShapeRenderer::Drawn()) {
-        if (!r->IsActiveAndEnabled()) continue;
-        _kinds.push_back(KindOf(*r));
-    }
-    // Should the lists ever disagree (a renderer changed between extraction and now), plain shapes.
-    if (_kinds.size() != list.Shapes().size()) _kinds.assign(list.Shapes().size(), ModelKind::Plain);
+    for (const DrawShape& shape : list.Shapes()) _kinds.push_back(KindOf(shape));
 }
 
 void ShapeModels::Part(const DrawShape& s, PartMesh mesh, const Vector3& offset, const Vector3& size,
@@ -184,8 +179,21 @@ void ShapeModels::Add(const DrawShape& s, ModelKind kind) {
         case ModelKind::Pad:  // a flat tile, a little lighter at its rim
             Part(s, PartMesh::Box, {0, 0, 0}, {k.x, std::max(k.y, 0.04f), k.z}, Mix(c, kWhite, 0.35f));
             return Part(s, PartMesh::Box, {0, 0.005f, 0}, {k.x * 0.86f, std::max(k.y, 0.04f), k.z * 0.86f}, c);
-        case ModelKind::Vision:  // the gun's range: a faint disc, not a wall of colour
-            return Part(s, PartMesh::Cylinder, {0, 0, 0}, k, Opaque(Mix(c, kWhite, 0.5f), std::min(c.a, 0.18f)));
+        case ModelKind::Vision: {  // the gun's range: a light rim around a barely tinted disc, so a
+            // close camera still sees the sea through it
+            Part(s, PartMesh::Cylinder, {0, 0, 0}, k, Opaque(Mix(c, kWhite, 0.5f), std::min(c.a, 0.07f)));
+            constexpr int kSegments = 40;
+            const float width = std::clamp(std::max(k.x, k.z) * 0.012f, 0.06f, 0.25f);
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+                const float length = 3.1415927f * std::max(k.x, k.z) / kSegments * 1.15f;
+                Part(s, PartMesh::Box, {std::cos(a) * k.x * 0.5f, k.y * 0.5f, std::sin(a) * k.z * 0.5f},
+                     {length, 0.03f, width}, Opaque(Mix(c, kWhite, 0.75f), 1), Surface::Glow,
+                     glm::angleAxis(-(a + 1.5707963f), Vector3(0, 1, 0)));
+                _parts.back().castsShadow = false;
+            }
+            return;
+        }
         case ModelKind::Arrow:  // a bobbing arrow pointing down at the goal
             Part(s, PartMesh::Cone, {0, -k.y * 0.2f, 0}, {k.x * 1.6f, k.y * 0.6f, k.x * 1.6f}, c, Surface::Glow,
                  glm::angleAxis(glm::radians(180.0f), Vector3(1, 0, 0)));

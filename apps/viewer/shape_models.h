@@ -4,7 +4,7 @@
 // coloured by kind; fried fillets and cans; people with legs, body, arms and head; shelves with
 // boards (the products on them are shapes of their own); a stove and a canning machine; banknotes;
 // a striped lighthouse with its lamp; moving water and sand. What a shape is comes from its
-// renderer's object (names of the object and its parents) and material (content path), never from
+// object (names of the object and its parents) and material (content path), never from
 // where it stands, so new stations or assistants get their models by themselves.
 #include <cstdint>
 #include <vector>
@@ -34,8 +34,8 @@ enum class ModelKind : std::uint8_t {
 
 class ShapeModels {
 public:
-    // Reads what each shape of the list is, from the renderers it was extracted from (call right after
-    // the frame's extraction), then builds the parts. Storage is reused.
+    // Reads what each shape of the list is from the object it names, then builds the parts. Storage
+    // is reused.
     void Build(const DrawList& list);
     const std::vector<ModelPart>& Parts() const { return _parts; }  // opaque first, then translucent
     std::size_t OpaqueCount() const { return _opaque; }

@@ -7,6 +7,7 @@
 #include "apps/viewer/world_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 
 namespace seaside::viewer {
@@ -64,7 +65,21 @@ void UiPainter::FittedText(ImDrawList& draw, const std::string& text, const ImVe
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     ImVec2 extent = _font->CalcTextSizeA(size, 1e9f, 0, begin, end);
-    if (extent.x > room) size = std::max(smallest, size * room / extent.x);
+    if (extent.x > room) {
+        size = std::max(smallest, size * room / extent.x);
+        // Shrunk to the box's width exactly: rounding must not wrap its last word.
+        const float shrunk = _font->CalcTextSizeA(size, 1e9f, 0, begin, end).x;
+        if (shrunk <= room * 1.02f) room = std::max(room, shrunk + 1);
+    }
+    // Lines break between words only ("4/10" never becomes "4/1" over "0"): the box lets its
+    // longest word run wider, up to the window.
+    float longestWord = 0;
+    for (const char* word = begin; word < end;) {
+        const char* wordEnd = std::find(word, end, ' ');
+        longestWord = std::max(longestWord, _font->CalcTextSizeA(size, 1e9f, 0, word, wordEnd).x);
+        word = wordEnd + (wordEnd < end ? 1 : 0);
+    }
+    room = std::min(std::max(room, longestWord + 1), screen.windowWidth - 2 * margin);
     // Wrapped lines at that size (ImGui breaks at spaces), each centred. A box with room for fewer
     // lines lets its text run wider (up to the window) rather than over its neighbours.
     const float lineHeight = size * 1.05f;
@@ -165,54 +180,100 @@ void UiPainter::PlatesUnder(ImDrawList& draw, const ImVec2& centre, const Screen
     }
 }
 
+void UiPainter::PaintRect(ImDrawList& draw, const DrawRect& r, const ScreenMapping& screen, const Component* pressed) {
+    if (r.color.a <= 0) return;
+    const ImVec2 min = Im(screen.ToWindow({r.min.x, r.max.y})), max = Im(screen.ToWindow({r.max.x, r.min.y}));
+    bool ownImage = false;
+    for (Plate& plate : _plates) {  // the control's own image is its plate's face
+        if (plate.drawn || std::fabs(plate.min.x - min.x) > 2 || std::fabs(plate.min.y - min.y) > 2 ||
+            std::fabs(plate.max.x - max.x) > 2 || std::fabs(plate.max.y - max.y) > 2)
+            continue;
+        PaintPlate(draw, plate, screen, pressed, &r.color);
+        ownImage = true;
+    }
+    if (ownImage) return;
+    PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
+    if (HasSprite(r.sprite) && r.fillAmount >= 1) {
+        _icons.Draw(draw, *r.sprite, min, max, r.color);
+        if (_layout) _layout->Add(PaintedItem::Kind::Sprite, min.x, min.y, max.x, max.y, r.sprite);
+    } else {
+        Panel(draw, min, max, r.color, r.fillAmount, 20 * screen.Scale());
+    }
+}
+
+void UiPainter::PaintText(ImDrawList& draw, const DrawText& t, const ScreenMapping& screen, const Component* pressed) {
+    if (!t.text || t.text->empty()) return;
+    const float scale = screen.Scale();
+    const ImVec2 min = Im(screen.ToWindow({t.min.x, t.max.y})), max = Im(screen.ToWindow({t.max.x, t.min.y}));
+    PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
+    const float smallest = kSmallestText * scale;
+    const float size = std::clamp((max.y - min.y) * 0.8f, smallest, 110 * scale);
+    FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
+}
+
+// A field reads as a place to type: a light inset box (over the field's own image, if any) with a
+// dark frame, its text in dark ink, and a blinking caret while it is being edited.
+void UiPainter::PaintField(ImDrawList& draw, const DrawField& f, const ScreenMapping& screen, const Component* editing,
+                           double seconds) {
+    const float scale = screen.Scale();
+    const ImVec2 min = Im(screen.ToWindow({f.min.x, f.max.y})), max = Im(screen.ToWindow({f.max.x, f.min.y}));
+    const float r = std::min(12 * scale, (max.y - min.y) * 0.3f);
+    const bool focused = editing && editing == f.field.Get();
+    draw.AddRectFilled(min, max, f.interactable ? IM_COL32(250, 251, 253, 255) : IM_COL32(200, 204, 210, 255), r);
+    draw.AddRectFilled(ImVec2(min.x + 2, min.y + 2), ImVec2(max.x - 2, min.y + std::max(3.0f, 5 * scale)),
+                       IM_COL32(0, 0, 0, 40), r);  // the inset's shade under its top edge
+    draw.AddRect(min, max, focused ? IM_COL32(255, 190, 40, 255) : IM_COL32(40, 60, 90, 220), r, 0,
+                 std::max(1.5f, (focused ? 5 : 3) * scale));
+    if (_layout) _layout->Add(PaintedItem::Kind::Control, min.x, min.y, max.x, max.y);
+    const float smallest = kSmallestText * scale;
+    const float size = std::clamp((max.y - min.y) * 0.62f, smallest, 80 * scale);
+    static const std::string none;
+    const std::string& text = f.text ? *f.text : none;
+    const Color ink{0.1f, 0.16f, 0.26f, 1};
+    if (!text.empty()) FittedText(draw, text, min, max, size, smallest, ink, screen, true);
+    if (focused && std::fmod(seconds, 1.0) < 0.6) {
+        const float w = text.empty() ? 0 : _font->CalcTextSizeA(size, 1e9f, 0, text.c_str()).x;
+        const float x = (min.x + max.x) * 0.5f + w * 0.5f + 3 * scale;
+        draw.AddRectFilled(ImVec2(x, (min.y + max.y) * 0.5f - size * 0.45f), ImVec2(x + std::max(2.0f, 4 * scale), (min.y + max.y) * 0.5f + size * 0.45f),
+                           ToImColor(ink));
+    }
+}
+
 void UiPainter::PaintCanvases(ImDrawList& draw, const DrawList& list, const ScreenMapping& screen,
-                              const Component* pressed) {
+                              const Component* pressed, const Component* editing, double seconds) {
     const float scale = screen.Scale();
     _plates.clear();
-    for (const DrawControl& c : list.Controls())
+    _labels.clear();
+    for (const DrawControl& c : list.Controls()) {
+        const Component* control = c.control.Get();
+        if (!control || dynamic_cast<const InputField*>(control)) continue;  // fields are drawn as fields
         _plates.push_back({Im(screen.ToWindow({c.min.x, c.max.y})), Im(screen.ToWindow({c.max.x, c.min.y})), &c});
-    // Records come in hierarchy order: a control's plate goes down just before the first thing drawn
-    // on it, so its icon and label stay on top, and canvases drawn later still cover it.
-    for (const DrawRect& r : list.Rects()) {
-        if (r.color.a <= 0) continue;
-        const ImVec2 min = Im(screen.ToWindow({r.min.x, r.max.y})), max = Im(screen.ToWindow({r.max.x, r.min.y}));
-        bool ownImage = false;
-        for (Plate& plate : _plates) {  // the control's own image is its plate's face
-            if (plate.drawn || std::fabs(plate.min.x - min.x) > 2 || std::fabs(plate.min.y - min.y) > 2 ||
-                std::fabs(plate.max.x - max.x) > 2 || std::fabs(plate.max.y - max.y) > 2)
-                continue;
-            PaintPlate(draw, plate, screen, pressed, &r.color);
-            ownImage = true;
-        }
-        if (ownImage) continue;
-        PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
-        if (HasSprite(r.sprite) && r.fillAmount >= 1) {
-            _icons.Draw(draw, *r.sprite, min, max, r.color);
-            if (_layout) _layout->Add(PaintedItem::Kind::Sprite, min.x, min.y, max.x, max.y, r.sprite);
-        } else {
-            Panel(draw, min, max, r.color, r.fillAmount, 20 * scale);
-        }
     }
-    for (const DrawText& t : list.Texts()) {
-        if (!t.text || t.text->empty()) continue;
-        const ImVec2 min = Im(screen.ToWindow({t.min.x, t.max.y})), max = Im(screen.ToWindow({t.max.x, t.min.y}));
-        PlatesUnder(draw, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), screen, pressed);
-        const float smallest = kSmallestText * scale;
-        const float size = std::clamp((max.y - min.y) * 0.8f, smallest, 110 * scale);
-        FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
+    // Canvas by canvas, each one's images, then its fields, then its texts: a later canvas (the
+    // debug menu) covers an earlier one's texts. Records come in hierarchy order: a control's plate
+    // goes down just before the first thing drawn on it, so its icon and label stay on top.
+    const auto& canvases = list.Canvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const bool last = i + 1 == canvases.size();
+        const std::size_t rectEnd = last ? list.Rects().size() : canvases[i + 1].firstRect;
+        const std::size_t fieldEnd = last ? list.Fields().size() : canvases[i + 1].firstField;
+        const std::size_t textEnd = last ? list.Texts().size() : canvases[i + 1].firstText;
+        for (std::size_t k = canvases[i].firstRect; k < rectEnd; ++k) PaintRect(draw, list.Rects()[k], screen, pressed);
+        for (std::size_t k = canvases[i].firstField; k < fieldEnd; ++k)
+            PaintField(draw, list.Fields()[k], screen, editing, seconds);
+        for (std::size_t k = canvases[i].firstText; k < textEnd; ++k) PaintText(draw, list.Texts()[k], screen, pressed);
     }
     // Controls with nothing drawn on them (or under them): a plate labelled with the object's name.
-    _labels.resize(_plates.size());
-    for (std::size_t i = 0; i < _plates.size(); ++i) {
-        Plate& plate = _plates[i];
+    _labels.reserve(_plates.size());  // the layout keeps pointers to the labels: no reallocation
+    for (Plate& plate : _plates) {
         if (!plate.drawn) PaintPlate(draw, plate, screen, pressed, nullptr);
         if (plate.labelled) continue;
         const Component* control = plate.control->control.Get();
         if (!control) continue;
-        _labels[i] = LabelFromName(control->GetGameObject().Name());
+        const std::string& label = _labels.emplace_back(LabelFromName(control->GetGameObject().Name()));
         const float smallest = kSmallestText * scale;
         const float width = plate.max.x - plate.min.x;
-        if (_font->CalcTextSizeA(smallest, 1e9f, 0, _labels[i].c_str()).x > width * 1.05f) {
+        if (_font->CalcTextSizeA(smallest, 1e9f, 0, label.c_str()).x > width * 1.05f) {
             // Too narrow for its name: an icon for it instead (a glyph by the name's words, or its initials).
             const float inset = (plate.max.y - plate.min.y) * 0.15f;
             _icons.Draw(draw, control->GetGameObject().Name(), ImVec2(plate.min.x + inset, plate.min.y + inset),
@@ -220,8 +281,32 @@ void UiPainter::PaintCanvases(ImDrawList& draw, const DrawList& list, const Scre
             continue;
         }
         const float size = std::clamp((plate.max.y - plate.min.y) * 0.5f, smallest, 60 * scale);
-        FittedText(draw, _labels[i], plate.min, plate.max, size, smallest, {1, 1, 1, 1}, screen, true);
+        FittedText(draw, label, plate.min, plate.max, size, smallest, {1, 1, 1, 1}, screen, true);
     }
+}
+
+namespace {
+// World UI whose anchor is outside the window is not drawn: kept inside the window, it would show
+// beside the wrong thing, and several such would pile up at the edge.
+bool InWindow(const Vector2& at, const ScreenMapping& screen) {
+    return at.x >= 0 && at.y >= 0 && at.x <= screen.windowWidth && at.y <= screen.windowHeight;
+}
+}  // namespace
+
+// Pixels per metre for one piece of world-space UI (all records on one root): its size in the
+// world, but never so small that its texts would go below the smallest size or outgrow their
+// boxes; one scale for the whole piece, so its icon, text and panel keep their places.
+float UiPainter::WorldUiScale(const DrawList& list, const Vector3& anchor, float ppm, float smallest) const {
+    float k = ppm;
+    for (const DrawWorldRect& r : list.WorldRects())
+        if (r.anchor == anchor) k = std::max(k, smallest * 0.6f / std::max(0.01f, r.max.y - r.min.y));
+    for (const DrawWorldText& t : list.WorldTexts()) {
+        if (t.position != anchor || t.max.y <= t.min.y || !t.text) continue;
+        k = std::max(k, smallest / (0.75f * std::max(0.01f, t.max.y - t.min.y)));
+        const float width = _font->CalcTextSizeA(smallest, 1e9f, 0, t.text->c_str()).x;
+        k = std::max(k, width / std::max(0.01f, t.max.x - t.min.x));
+    }
+    return k;
 }
 
 void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View& view, const ScreenMapping& screen) {
@@ -230,9 +315,8 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
     for (const DrawWorldRect& r : list.WorldRects()) {
         Vector2 centre;
         const float ppm = view.PixelsPerMetre(r.anchor, centre);
-        if (ppm <= 0 || r.color.a <= 0) continue;
-        // Small in the distance, but never too small to read.
-        const float k = std::max(ppm, smallest / std::max(0.01f, (r.max.y - r.min.y)) * 0.6f);
+        if (ppm <= 0 || r.color.a <= 0 || !InWindow(centre, screen)) continue;
+        const float k = WorldUiScale(list, r.anchor, ppm, smallest);
         const ImVec2 min(centre.x + r.min.x * k, centre.y - r.max.y * k), max(centre.x + r.max.x * k, centre.y - r.min.y * k);
         if (HasSprite(r.sprite) && r.fillAmount >= 1) {
             _icons.Draw(draw, *r.sprite, min, max, r.color);
@@ -243,9 +327,9 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
     for (const DrawWorldText& t : list.WorldTexts()) {
         Vector2 anchor;
         const float ppm = view.PixelsPerMetre(t.position, anchor);
-        if (ppm <= 0 || !t.text || t.text->empty()) continue;
+        if (ppm <= 0 || !t.text || t.text->empty() || !InWindow(anchor, screen)) continue;
         if (t.max.y > t.min.y) {  // inside world-space UI: sized to its rectangle
-            const float k = std::max(ppm, smallest / std::max(0.01f, (t.max.y - t.min.y)) * 0.6f);
+            const float k = WorldUiScale(list, t.position, ppm, smallest);
             const ImVec2 min(anchor.x + t.min.x * k, anchor.y - t.max.y * k), max(anchor.x + t.max.x * k, anchor.y - t.min.y * k);
             const float size = std::clamp((max.y - min.y) * 0.75f, smallest, 64 * scale);
             FittedText(draw, *t.text, min, max, size, smallest, t.color, screen, true);
@@ -264,14 +348,14 @@ void UiPainter::PaintWorldUi(ImDrawList& draw, const DrawList& list, const View&
 }
 
 void UiPainter::Paint(const DrawList& list, const View* view, const ScreenMapping& screen, const StickOverlay& stick,
-                      const Component* pressed, PaintedLayout& layout) {
+                      const Component* pressed, const Component* editing, double seconds, PaintedLayout& layout) {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     const float scale = screen.Scale();
     layout.Clear();
     _layout = &layout;
     // World-space UI and texts over the world first: the canvases draw on top of them.
     if (view) PaintWorldUi(draw, list, *view, screen);
-    PaintCanvases(draw, list, screen, pressed);
+    PaintCanvases(draw, list, screen, pressed, editing, seconds);
     for (const DrawEffect& e : list.Effects()) {
         if (!e.ui) continue;
         const float duration = e.duration > 0 ? e.duration : 1.0f;

@@ -37,6 +37,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 #include "game/carry/money_ledger.h"
@@ -165,13 +166,19 @@ ScreenMapping Mapping(SDL_Window* window) {
 // The player's side of a frame before the game steps: the autopilot, the input script or the
 // gallery write the input state, as the window's events already did.
 struct Players {
+    std::vector<KeyPress> presses;
     std::optional<app::InputScriptPlayer> script;
     std::optional<app::Autopilot> autopilot;
     std::optional<app::AutopilotProgress> progress;
     std::optional<Gallery> gallery;
     bool autopilotDone = false;
 
-    void BeforeFrame() {
+    // `frame`: the frame about to run, counted from 1.
+    void BeforeFrame(long frame) {
+        for (const KeyPress& press : presses) {
+            if (press.frame == frame) Input::State().KeyDown(press.key);
+            if (press.frame + 1 == frame) Input::State().KeyUp(press.key);
+        }
         if (autopilot && !autopilotDone) autopilot->BeforeFrame();
         if (script) script->BeforeFrame();
         if (gallery) gallery->BeforeFrame();
@@ -202,6 +209,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
         return app::ExitUsage;
     }
     Players players;
+    players.presses = options.presses;
     if (!options.game.inputScript.empty()) {
         app::InputScript script;
         if (std::string error; !app::ReadInputScript(options.game.inputScript, script, error)) {
@@ -274,7 +282,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
 
             // The game's screen follows the window's shape; the UI keeps its authored scale.
             for (Camera* camera : Camera::AllCameras()) camera->SetViewportSize(screen.GameSize());
-            players.BeforeFrame();
+            players.BeforeFrame(frame + 1);
             pointer.BeforeFrame(screen);
             const Clock::time_point now = Clock::now();
             const float dt = fixedStep ? options.game.frameTime
@@ -289,18 +297,20 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
 
             const bool lastFrame = options.game.frames > 0 && frame >= options.game.frames;
             std::string galleryShot;
-            if (players.gallery) galleryShot = players.gallery->AfterFrame(players.autopilot->View());
+            if (players.gallery) galleryShot = players.gallery->AfterFrame(players.autopilot->View(), drawn);
             // The gallery steps many frames between its pictures: it shows every 120th to say it runs.
             const bool draw = !gallery || !galleryShot.empty() || frame % 120 == 0;
+            // The framing eases every frame, drawn or not, so a gallery picture sees it settled.
+            const int w = static_cast<int>(screen.windowWidth), h = static_cast<int>(screen.windowHeight);
+            const Camera* camera = Camera::Main();
+            View view;
+            if (camera)
+                view = framing.Frame(View::Of(*camera, w, h), dt, players.gallery ? &players.gallery->Subjects() : nullptr);
             if (draw) {
                 ImGui_ImplOpenGL3_NewFrame();
                 ImGui_ImplSDL2_NewFrame();
                 ImGui::NewFrame();
-                const int w = static_cast<int>(screen.windowWidth), h = static_cast<int>(screen.windowHeight);
-                const Camera* camera = Camera::Main();
-                View view;
                 if (camera) {
-                    view = framing.Frame(View::Of(*camera, w, h), dt);
                     world.Draw(drawn, view, Time::TimeSinceStart());
                     sound.SetListener(view.position, view.rotation * Vector3(1, 0, 0));
                 } else {
@@ -313,7 +323,8 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
                         exitCode = app::ExitFailure;
                     }
                 }
-                ui.Paint(drawn, camera ? &view : nullptr, screen, pointer.Stick(), pointer.Pressed(), layout);
+                ui.Paint(drawn, camera ? &view : nullptr, screen, pointer.Stick(), pointer.Pressed(), pointer.Editing(),
+                         Time::TimeSinceStart(), layout);
                 panels.Draw(times, world.DrawCalls(), sound.PlayingVoices(), sound.IsOpen());
                 ImGui::Render();
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

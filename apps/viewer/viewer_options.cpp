@@ -22,6 +22,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            height >= 64 && width <= 8192 && height <= 8192;
 }
 
+// "F1@60": a key the game knows by its content name, and a frame from 1.
+bool ParsePress(const std::string& text, KeyPress& press) {
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos) return false;
+    const std::string name = text.substr(0, at);
+    for (int k = static_cast<int>(Key::None) + 1; k < kKeyCount; ++k)
+        if (name == KeyName(static_cast<Key>(k))) press.key = static_cast<Key>(k);
+    const char* begin = text.data() + at + 1;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(begin, end, press.frame);
+    return press.key != Key::None && error == std::errc() && last == end && press.frame >= 1;
+}
+
 }  // namespace
 
 std::string ViewerUsageText() {
@@ -43,6 +56,8 @@ std::string ViewerUsageText() {
            "  --world-screenshot F  write the last frame's world alone (before the UI) as a PNG to F\n"
            "  --layout F         write where the last frame drew each control, text and sprite (window\n"
            "                     pixels, one per line: KIND X0 Y0 X1 Y1 [NAME]) to F\n"
+           "  --press KEY@N      press the game's key KEY (as content names it: F1, A, Alpha1, Space, ...)\n"
+           "                     before frame N and let go before the next; may be given again\n"
            "  --seed S           seed of the shared random generator (default: fixed)\n"
            "  --content DIR      content directory (default: the repository's content/)\n"
            "  --data-dir DIR     directory for saves and preferences (default: $SEASIDE_DATA_DIR,\n"
@@ -59,6 +74,7 @@ std::string ViewerUsageText() {
            "  drag the mouse (or touch) anywhere   the on-screen stick: walk, or steer the boat\n"
            "  W A S D, arrow keys                  push the stick that way\n"
            "  click a button or switch             press it (released over the same control)\n"
+           "  click a text field, type             edit it (Return, Escape or a click elsewhere ends)\n"
            "  F1                                   the game's debug menu\n"
            "  F12 or `                             the developer panels (frame times, objects, ...)\n"
            "  close the window                     save and quit (the next start resumes)\n";
@@ -113,6 +129,14 @@ ViewerParseResult ParseViewerCommandLine(const std::vector<std::string>& argumen
                 return result;
             }
             (name == "--probe" ? o.probe : name == "--layout" ? o.layout : o.worldScreenshot) = v;
+        } else if (name == "--press") {
+            if (!value(v)) return result;
+            KeyPress press;
+            if (!ParsePress(v, press)) {
+                result.error = "--press needs KEY@FRAME (a key as content names it, a frame from 1), not '" + v + "'";
+                return result;
+            }
+            o.presses.push_back(press);
         } else if (name == "--size") {
             if (!value(v)) return result;
             if (!ParseSize(v, o.width, o.height)) {

@@ -5,8 +5,15 @@
 #include <vector>
 
 #include "apps/seaside/command_line.h"
+#include "engine/input/key.h"
 
 namespace seaside::viewer {
+
+// --press KEY@FRAME: the key goes down before that frame (counted from 1) and up before the next.
+struct KeyPress {
+    Key key = Key::None;
+    long frame = 0;
+};
 
 struct ViewerOptions {
     app::Options game;
@@ -21,6 +28,7 @@ struct ViewerOptions {
     std::string worldScreenshot;    // --world-screenshot: the last frame's world alone, before the UI
     std::string layout;             // --layout: where the last frame drew its controls, texts and sprites
     std::string probe;              // --probe PATH: print where that object is on screen after the last frame
+    std::vector<KeyPress> presses;  // --press KEY@FRAME, any number: keys a capture presses as a player would
 };
 
 struct ViewerParseResult {

@@ -17,34 +17,46 @@ namespace seaside::viewer {
 namespace {
 
 
+// One instance per model part: its pose, size, colour and surface come with the instance, so every
+// part of one mesh is drawn by one call (the software renderer pays dearly for each call).
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSide;
+layout(location = 3) in vec3 iPosition;
+layout(location = 4) in vec4 iRotation;
+layout(location = 5) in vec3 iScale;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec2 iKind;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform vec3 uScale;
-uniform int uCapsule;
 uniform mat4 uSunViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vSun;
+out vec4 vColor;
+flat out int vSurface;
+vec3 Turn(vec4 q, vec3 v) {
+    vec3 t = 2.0 * cross(q.xyz, v);
+    return v + q.w * t + cross(q.xyz, t);
+}
 void main() {
-    vec3 size = max(abs(uScale), vec3(1e-4));
+    vec3 size = max(abs(iScale), vec3(1e-4));
     vec3 p;
     vec3 n;
-    if (uCapsule == 1) {
+    if (iKind.y > 0.5) {
         float d = min(size.x, size.z);
         p = vec3(aPosition.x * size.x, aPosition.y * d + aSide * max(0.0, (size.y - d) * 0.5), aPosition.z * size.z);
         n = aNormal / vec3(size.x, d, size.z);
     } else {
-        p = aPosition * uScale;
+        p = aPosition * iScale;
         n = aNormal / size;
     }
-    vec4 world = uModel * vec4(p, 1.0);
+    vec4 world = vec4(iPosition + Turn(iRotation, p), 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uModel) * n;
+    vNormal = Turn(iRotation, n);
     vSun = uSunViewProj * world;
+    vColor = iColor;
+    vSurface = int(iKind.x + 0.5);
     gl_Position = uViewProj * world;
 }
 )";
@@ -55,10 +67,10 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vSun;
-uniform vec4 uColor;
+in vec4 vColor;
+flat in int vSurface;
 uniform vec3 uLight;
 uniform vec3 uEye;
-uniform int uSurface;
 uniform float uTime;
 uniform sampler2D uShadow;
 uniform int uShadows;
@@ -77,8 +89,8 @@ float Lit() {
 }
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 base = uColor.rgb;
-    if (uSurface == 1) {
+    vec3 base = vColor.rgb;
+    if (vSurface == 1) {
         float t = uTime;
         vec2 q = vWorld.xz;
         float w1 = sin(q.x * 0.9 + t * 1.3) * cos(q.y * 0.7 - t * 1.1);
@@ -86,7 +98,7 @@ void main() {
         n = normalize(n + vec3(0.18 * w1, 0.0, 0.18 * w2));
         float crest = smoothstep(0.75, 0.98, 0.5 + 0.5 * w1 * w2);
         base = mix(base, vec3(0.55, 0.85, 0.95), 0.25 + 0.2 * w2) + crest * 0.25;
-    } else if (uSurface == 2) {
+    } else if (vSurface == 2) {
         float ripple = sin(vWorld.x * 0.8 + sin(vWorld.z * 0.5) * 1.5) * sin(vWorld.z * 0.6);
         base *= 0.97 + 0.03 * ripple;
     }
@@ -94,13 +106,13 @@ void main() {
     float sun = max(dot(n, -uLight), 0.0) * shade;
     float sky = 0.5 + 0.5 * n.y;
     vec3 c = base * (0.42 + 0.22 * sky + 0.55 * sun);
-    if (uSurface == 1) {
+    if (vSurface == 1) {
         vec3 v = normalize(uEye - vWorld);
         c += pow(max(dot(reflect(uLight, n), v), 0.0), 40.0) * 0.6 * shade;
     }
-    if (uSurface == 3) c = base * (0.85 + 0.25 * sun);
+    if (vSurface == 3) c = base * (0.85 + 0.25 * sun);
     float fog = clamp((length(vWorld - uEye) - 80.0) / 160.0, 0.0, 0.7);
-    fragColor = vec4(mix(c, vec3(0.62, 0.82, 0.95), fog), uColor.a);
+    fragColor = vec4(mix(c, vec3(0.62, 0.82, 0.95), fog), vColor.a);
 }
 )";
 
@@ -186,6 +198,10 @@ void MakeMesh(GLuint& vao, GLuint& vbo, GLuint& ibo, int& count, const MeshData&
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, side)));
+    for (GLuint attribute = 3; attribute <= 7; ++attribute) {  // per instance (pointed at per draw)
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
     count = static_cast<int>(data.indices.size());
     glBindVertexArray(0);
 }
@@ -238,31 +254,30 @@ float View::PixelsPerMetre(const Vector3& point, Vector2& window) const {
 WorldRenderer::WorldRenderer() {
     _litProgram = Link(kLitVertex, kLitFragment);
     _uViewProj = glGetUniformLocation(_litProgram, "uViewProj");
-    _uModel = glGetUniformLocation(_litProgram, "uModel");
-    _uScale = glGetUniformLocation(_litProgram, "uScale");
-    _uCapsule = glGetUniformLocation(_litProgram, "uCapsule");
-    _uColor = glGetUniformLocation(_litProgram, "uColor");
     _uLight = glGetUniformLocation(_litProgram, "uLight");
     _uEye = glGetUniformLocation(_litProgram, "uEye");
     _uSunViewProj = glGetUniformLocation(_litProgram, "uSunViewProj");
-    _uSurface = glGetUniformLocation(_litProgram, "uSurface");
     _uTime = glGetUniformLocation(_litProgram, "uTime");
     _uShadow = glGetUniformLocation(_litProgram, "uShadow");
     _uShadows = glGetUniformLocation(_litProgram, "uShadows");
     _depthProgram = Link(kLitVertex, kDepthFragment);
     _uDepthViewProj = glGetUniformLocation(_depthProgram, "uViewProj");
-    _uDepthModel = glGetUniformLocation(_depthProgram, "uModel");
-    _uDepthScale = glGetUniformLocation(_depthProgram, "uScale");
-    _uDepthCapsule = glGetUniformLocation(_depthProgram, "uCapsule");
     _flatProgram = Link(kFlatVertex, kFlatFragment);
     _uFlatViewProj = glGetUniformLocation(_flatProgram, "uViewProj");
     _skyProgram = Link(kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &_skyVao);
 
-    const MeshData sphere = SphereMesh(16, 10);
+    glGenBuffers(1, &_instanceVbo);
+    // Two of each round mesh: the software renderer shades vertices on one thread, so small parts
+    // and the blurry shadow map take a coarse one.
+    const MeshData sphere = SphereMesh(16, 10), coarseSphere = SphereMesh(8, 6);
     const MeshData meshes[] = {BoxMesh(), sphere, sphere, CylinderMesh(16), PlaneMesh(), ConeMesh(16)};
-    for (int i = 0; i < static_cast<int>(PartMesh::Count); ++i)
+    const MeshData coarse[] = {BoxMesh(), coarseSphere, coarseSphere, CylinderMesh(8), PlaneMesh(), ConeMesh(8)};
+    for (int i = 0; i < static_cast<int>(PartMesh::Count); ++i) {
         MakeMesh(_meshes[i].vao, _meshes[i].vbo, _meshes[i].ibo, _meshes[i].indexCount, meshes[i]);
+        MakeMesh(_coarseMeshes[i].vao, _coarseMeshes[i].vbo, _coarseMeshes[i].ibo, _coarseMeshes[i].indexCount, coarse[i]);
+    }
+    _instances.reserve(1024);
 
     // The sun's shadow map: depth only, compared by hand in the lit shader.
     glGenTextures(1, &_shadowTexture);
@@ -294,6 +309,11 @@ WorldRenderer::WorldRenderer() {
 }
 
 WorldRenderer::~WorldRenderer() {
+    for (Mesh& mesh : _coarseMeshes) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+    }
     for (Mesh& mesh : _meshes) {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vbo);
@@ -304,6 +324,7 @@ WorldRenderer::~WorldRenderer() {
     glDeleteVertexArrays(1, &_flatVao);
     glDeleteVertexArrays(1, &_skyVao);
     glDeleteBuffers(1, &_flatVbo);
+    glDeleteBuffers(1, &_instanceVbo);
     glDeleteProgram(_litProgram);
     glDeleteProgram(_depthProgram);
     glDeleteProgram(_flatProgram);
@@ -349,24 +370,15 @@ void WorldRenderer::DrawShadowMap(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glUseProgram(_depthProgram);
     glUniformMatrix4fv(_uDepthViewProj, 1, GL_FALSE, glm::value_ptr(_sunViewProj));
-    for (std::size_t i = 0; i < _models.OpaqueCount(); ++i) {
-        const ModelPart& part = _models.Parts()[i];
-        if (!part.castsShadow) continue;
-        const glm::mat4 model = glm::translate(glm::mat4(1), part.position) * glm::mat4_cast(part.rotation);
-        glUniformMatrix4fv(_uDepthModel, 1, GL_FALSE, glm::value_ptr(model));
-        glUniform3f(_uDepthScale, part.scale.x, part.scale.y, part.scale.z);
-        glUniform1i(_uDepthCapsule, part.mesh == PartMesh::Capsule ? 1 : 0);
-        const Mesh& mesh = _meshes[static_cast<int>(part.mesh)];
-        glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
-    }
+    for (int mesh = 0; mesh < static_cast<int>(PartMesh::Count); ++mesh)
+        DrawInstances(_coarseMeshes[mesh], _batches[mesh].first, _batches[mesh].casters());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WorldRenderer::Draw(const DrawList& list, const View& view, double seconds) {
     _drawCalls = 0;
     _models.Build(list);
+    BuildInstances(view);
     DrawShadowMap(view);
     glViewport(0, 0, view.pixelWidth, view.pixelHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -395,34 +407,102 @@ void WorldRenderer::DrawParts(const glm::mat4& viewProjection, const View& view,
     glUniform1i(_uShadow, 0);
     glUniform1i(_uShadows, 1);
     glDisable(GL_BLEND);
-    const std::vector<ModelPart>& parts = _models.Parts();
-    for (std::size_t i = 0; i < _models.OpaqueCount(); ++i) DrawPart(parts[i]);
+    for (int mesh = 0; mesh < static_cast<int>(PartMesh::Count); ++mesh) {
+        const Batch& b = _batches[mesh];
+        DrawInstances(_meshes[mesh], b.first, b.fineCasters);
+        DrawInstances(_coarseMeshes[mesh], b.first + b.fineCasters, b.coarse);
+        DrawInstances(_meshes[mesh], b.first + b.fineCasters + b.coarse, b.fine);
+    }
     DrawSky();
+    if (_translucentFirst == _instances.size()) return;
+    // Far to near (as listed), without writing depth, so overlapping translucent parts blend in
+    // order: runs of one mesh go in one call, which draws its instances in order.
     glUseProgram(_litProgram);
-    if (_models.OpaqueCount() == parts.size()) return;
-    // Far to near, without writing depth, so overlapping translucent parts blend in order.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (std::size_t i = _translucentFirst; i < _instances.size();) {
+        std::size_t end = i + 1;
+        while (end < _instances.size() && _translucentMeshes[end - _translucentFirst] == _translucentMeshes[i - _translucentFirst]) ++end;
+        DrawInstances(_meshes[static_cast<int>(_translucentMeshes[i - _translucentFirst])], static_cast<int>(i),
+                      static_cast<int>(end - i));
+        i = end;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+namespace {
+bool Small(const ModelPart& part) { return std::max({part.scale.x, part.scale.y, part.scale.z}) < 0.35f; }
+// Eyes, hands and fins leave no shadow worth its vertices.
+bool Casts(const ModelPart& part) {
+    return part.castsShadow && std::max({part.scale.x, part.scale.y, part.scale.z}) >= 0.15f;
+}
+}  // namespace
+
+// Instances grouped by mesh: the fine shadow casters, the coarse ones (small parts), the coarse
+// parts casting none, the fine ones casting none; so the shadow pass draws one run per mesh and
+// the view three. Then the translucent parts far to near. Uploaded in one go.
+void WorldRenderer::BuildInstances(const View& view) {
+    _instances.clear();
+    const std::vector<ModelPart>& parts = _models.Parts();
+    auto add = [this](const ModelPart& part) {
+        const Quaternion& q = part.rotation;
+        _instances.push_back({{part.position.x, part.position.y, part.position.z}, {q.x, q.y, q.z, q.w},
+                              {part.scale.x, part.scale.y, part.scale.z},
+                              {part.color.r, part.color.g, part.color.b, part.color.a},
+                              {static_cast<float>(part.surface), part.mesh == PartMesh::Capsule ? 1.0f : 0.0f}});
+    };
+    for (int mesh = 0; mesh < static_cast<int>(PartMesh::Count); ++mesh) {
+        Batch& batch = _batches[mesh];
+        batch.first = static_cast<int>(_instances.size());
+        auto addWhere = [&](bool casts, bool small) {
+            const std::size_t before = _instances.size();
+            for (std::size_t i = 0; i < _models.OpaqueCount(); ++i)
+                if (static_cast<int>(parts[i].mesh) == mesh && Casts(parts[i]) == casts && Small(parts[i]) == small)
+                    add(parts[i]);
+            return static_cast<int>(_instances.size() - before);
+        };
+        batch.fineCasters = addWhere(true, false);
+        batch.coarseCasters = addWhere(true, true);
+        batch.coarse = batch.coarseCasters + addWhere(false, true);
+        batch.fine = addWhere(false, false);
+    }
+    _translucentFirst = _instances.size();
     _translucent.clear();
     for (std::size_t i = _models.OpaqueCount(); i < parts.size(); ++i) _translucent.push_back(&parts[i]);
     std::sort(_translucent.begin(), _translucent.end(), [&](const ModelPart* a, const ModelPart* b) {
         return glm::length(a->position - view.position) > glm::length(b->position - view.position);
     });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const ModelPart* part : _translucent) DrawPart(*part);
-    glDepthMask(GL_TRUE);
+    _translucentMeshes.clear();
+    for (const ModelPart* part : _translucent) {
+        add(*part);
+        _translucentMeshes.push_back(part->mesh);
+    }
+    if (_instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t bytes = _instances.size() * sizeof(Instance);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
 }
 
-void WorldRenderer::DrawPart(const ModelPart& part) {
-    const Mesh& mesh = _meshes[static_cast<int>(part.mesh)];
-    const glm::mat4 model = glm::translate(glm::mat4(1), part.position) * glm::mat4_cast(part.rotation);
-    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform3f(_uScale, part.scale.x, part.scale.y, part.scale.z);
-    glUniform1i(_uCapsule, part.mesh == PartMesh::Capsule ? 1 : 0);
-    glUniform1i(_uSurface, static_cast<int>(part.surface));
-    glUniform4f(_uColor, part.color.r, part.color.g, part.color.b, part.color.a);
+void WorldRenderer::DrawInstances(const Mesh& mesh, int first, int count) {
+    if (count <= 0) return;
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(Instance);
+    auto point = [&](GLuint attribute, GLint size, std::size_t offset) {
+        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
+    };
+    point(3, 3, offsetof(Instance, position));
+    point(4, 4, offsetof(Instance, rotation));
+    point(5, 3, offsetof(Instance, scale));
+    point(6, 4, offsetof(Instance, color));
+    point(7, 2, offsetof(Instance, kind));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++_drawCalls;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -96,7 +97,7 @@ const std::vector<DrawControl>& DrawList::Controls() const {
 
 void DrawList::ExtractControls() const {
     _controls.clear();
-    WalkCanvases(nullptr, nullptr, nullptr);
+    WalkCanvases(nullptr);
     _controlsAt = _renderPhases;
 }
 
@@ -125,6 +126,8 @@ void DrawList::Clear() {
     _linePoints.clear();
     _rects.clear();
     _texts.clear();
+    _fields.clear();
+    _canvases.clear();
     _controls.clear();
     _worldTexts.clear();
     _worldRects.clear();
@@ -138,7 +141,8 @@ void DrawList::Extract() {
     ExtractShapes();
     ExtractEffects();
     ExtractLines();
-    WalkCanvases(&_rects, &_texts, &_effects);
+    const UiRecords records{_canvases, _rects, _texts, _fields, _effects};
+    WalkCanvases(&records);
     _controlsAt = _renderPhases;
     if (_worldTextsWanted) ExtractWorldTexts();
 }
@@ -182,7 +186,7 @@ void DrawList::ExtractShapes() {
         if (!r->IsActiveAndEnabled()) continue;
         const Transform& t = r->GetTransform();
         _shapes.push_back({r->Shape(), t.TransformPoint(r->Offset()), t.Rotation(),
-                           r->Size() * t.LossyScale(), r->DrawnColor(), r->DrawnMaterial()});
+                           r->Size() * t.LossyScale(), r->DrawnColor(), r->DrawnMaterial(), &r->GetGameObject()});
     }
 }
 
@@ -194,16 +198,13 @@ bool HasCanvasAbove(const GameObject& object) {
 }
 }  // namespace
 
-void DrawList::WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>* texts,
-                            std::vector<DrawEffect>* effects) const {
+void DrawList::WalkCanvases(const UiRecords* records) const {
     const ScreenRect screen{{0, 0}, _screenSize};
     // Depth first through each canvas, parents before children: later records draw on top. Each
     // object's components are looked at once, by their registered type (no dynamic casts).
     struct Walker {
         std::vector<DrawControl>& controls;
-        std::vector<DrawRect>* rects;
-        std::vector<DrawText>* texts;
-        std::vector<DrawEffect>* effects;
+        const UiRecords* records;
         void Visit(const GameObject& object, const ScreenRect& parent) {
             if (!object.ActiveSelf()) return;
             const auto& components = object.Components();
@@ -214,20 +215,25 @@ void DrawList::WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>*
             for (const auto& c : components) {
                 if (!c->Enabled()) continue;
                 if (const Image* image = As<Image>(*c)) {
-                    if (rects) rects->push_back({here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
+                    if (records)
+                        records->rects.push_back({here.min, here.max, image->GetColor(), image->FillAmount(), &image->Sprite()});
                 } else if (const Text* text = As<Text>(*c)) {
-                    if (texts) texts->push_back({here.min, here.max, text->GetColor(), &text->GetText()});
+                    if (records) records->texts.push_back({here.min, here.max, text->GetColor(), &text->GetText()});
                 } else if (Button* button = As<Button>(*c)) {
                     controls.push_back({here.min, here.max, Ref<Component>(button)});
                 } else if (Toggle* toggle = As<Toggle>(*c)) {
                     controls.push_back({here.min, here.max, Ref<Component>(toggle)});
+                } else if (InputField* field = As<InputField>(*c)) {
+                    controls.push_back({here.min, here.max, Ref<Component>(field)});
+                    if (records)
+                        records->fields.push_back({here.min, here.max, &field->GetText(), field->Interactable(), Ref<InputField>(field)});
                 } else if (const UIParticleEmitter* emitter = As<UIParticleEmitter>(*c)) {
-                    if (effects && emitter->IsPlaying()) effects->push_back(UiEffect(*emitter, here));
+                    if (records && emitter->IsPlaying()) records->effects.push_back(UiEffect(*emitter, here));
                 }
             }
             for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), here);
         }
-    } walker{_controls, rects, texts, effects};
+    } walker{_controls, records};
     // A canvas is the root of its hierarchy wherever it hangs: the outermost canvas of each branch
     // is walked (canvases inside it draw with it). Roots draw in ascending sorting order; equal
     // orders keep the order they were enabled in.
@@ -240,7 +246,13 @@ void DrawList::WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>*
     for (std::size_t i = 1; i < _canvasRoots.size(); ++i)
         for (std::size_t j = i; j > 0 && _canvasRoots[j]->SortingOrder() < _canvasRoots[j - 1]->SortingOrder(); --j)
             std::swap(_canvasRoots[j], _canvasRoots[j - 1]);
-    for (const Canvas* canvas : _canvasRoots) walker.Visit(canvas->GetGameObject(), screen);
+    for (const Canvas* canvas : _canvasRoots) {
+        if (records)
+            records->canvases.push_back({static_cast<std::uint32_t>(records->rects.size()),
+                                         static_cast<std::uint32_t>(records->texts.size()),
+                                         static_cast<std::uint32_t>(records->fields.size()), canvas->SortingOrder()});
+        walker.Visit(canvas->GetGameObject(), screen);
+    }
 }
 
 void DrawList::ExtractWorldTexts() {

@@ -3,9 +3,11 @@
 // driver asked to draw (RequestFrame) and read by whoever drives the game afterwards; a headless run
 // that asks for no frame never pays for it. Flat records only: world shapes (pose, scale, shape, colour,
 // material), playing particle effects, lines and trails (their points in one shared array), then UI
-// rectangles, texts and playing UI particle emitters in screen pixels (origin bottom-left), canvas
-// by canvas in hierarchy order, and the screen rectangles of the buttons and toggles a pointer may
-// press. A viewer may also ask for the texts that float in the world (on objects outside any canvas).
+// rectangles, texts, input fields and playing UI particle emitters in screen pixels (origin
+// bottom-left), canvas by canvas in hierarchy order (where each canvas's records begin is listed),
+// and the screen rectangles of the buttons, toggles and input fields a pointer may press. Each shape
+// names the object it was drawn for, so a viewer can tell what it is without walking the renderers.
+// A viewer may also ask for the texts that float in the world (on objects outside any canvas).
 // The controls are what a pointer sees: those of the last drawn frame, or, when the last frame was not
 // drawn, those of the UI as it stands, found on first use after that frame.
 // Pointers (materials, texts) stay valid until the next frame's extraction.
@@ -21,6 +23,8 @@
 
 namespace seaside {
 
+class GameObject;
+
 struct DrawShape {
     ShapeType shape = ShapeType::Box;
     Vector3 position{0, 0, 0};  // world centre of the shape (offset applied)
@@ -28,6 +32,7 @@ struct DrawShape {
     Vector3 scale{1, 1, 1};  // world size: the shape's size times the object's world scale
     Color color;
     const Material* material = nullptr;
+    const GameObject* object = nullptr;  // the renderer's object: its name and parents tell what it is
 };
 
 // A playing particle effect: where it plays and how far it is (world or, for UI emitters, a screen
@@ -94,9 +99,30 @@ struct DrawWorldRect {
 };
 
 class Component;
+class InputField;
 
-// A UI element a pointer can press: a button or a toggle, its screen rectangle and the component.
-// Later controls draw on top of earlier ones.
+// An editable text field of a canvas: its screen rectangle, its text and the field, which takes
+// what a player types (InputField::Type). Listed in hierarchy order among its canvas's records.
+struct DrawField {
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    const std::string* text = nullptr;
+    bool interactable = true;
+    Ref<InputField> field;
+};
+
+// Where an outermost canvas's records begin in Rects(), Texts() and Fields(): they run up to the
+// next canvas's beginning (or the end). Canvases come in drawing order, so a viewer that draws each
+// canvas's images and then its texts keeps a later canvas on top of an earlier one's texts.
+struct DrawCanvas {
+    std::uint32_t firstRect = 0;
+    std::uint32_t firstText = 0;
+    std::uint32_t firstField = 0;
+    int sortingOrder = 0;
+};
+
+// A UI element a pointer can press: a button, a toggle or an input field, its screen rectangle and
+// the component. Later controls draw on top of earlier ones.
 struct DrawControl {
     Vector2 min{0, 0};
     Vector2 max{0, 0};
@@ -114,6 +140,8 @@ public:
     const std::vector<Vector3>& LinePoints() const { return _linePoints; }
     const std::vector<DrawRect>& Rects() const { return _rects; }
     const std::vector<DrawText>& Texts() const { return _texts; }
+    const std::vector<DrawField>& Fields() const { return _fields; }
+    const std::vector<DrawCanvas>& Canvases() const { return _canvases; }
     const std::vector<DrawControl>& Controls() const;
     // The control drawn topmost at a screen point in the last frame, or nullptr.
     Component* ControlAt(const Vector2& point) const;
@@ -144,9 +172,17 @@ private:
     void ExtractShapes();
     void ExtractEffects();
     void ExtractLines();
-    // Walks every outermost canvas, parents before children, listing the controls, and the
-    // rectangles, texts and effects when they are given.
-    void WalkCanvases(std::vector<DrawRect>* rects, std::vector<DrawText>* texts, std::vector<DrawEffect>* effects) const;
+    // What a walk over the canvases lists besides the controls (a pointer's walk lists none of it).
+    struct UiRecords {
+        std::vector<DrawCanvas>& canvases;
+        std::vector<DrawRect>& rects;
+        std::vector<DrawText>& texts;
+        std::vector<DrawField>& fields;
+        std::vector<DrawEffect>& effects;
+    };
+    // Walks every outermost canvas, parents before children, listing the controls, and the other
+    // records when they are asked for.
+    void WalkCanvases(const UiRecords* records) const;
     void ExtractWorldTexts();
 
     std::vector<DrawShape> _shapes;
@@ -155,6 +191,8 @@ private:
     std::vector<Vector3> _linePoints;
     std::vector<DrawRect> _rects;
     std::vector<DrawText> _texts;
+    std::vector<DrawField> _fields;
+    std::vector<DrawCanvas> _canvases;
     mutable std::vector<DrawControl> _controls;
     mutable std::vector<const Canvas*> _canvasRoots;  // scratch of the UI walk, kept to reuse its storage
     std::vector<DrawWorldText> _worldTexts;
