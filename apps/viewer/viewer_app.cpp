@@ -18,6 +18,7 @@
 
 #include "apps/seaside/autopilot.h"
 #include "apps/seaside/autopilot_progress.h"
+#include "apps/seaside/headless_runner.h"
 #include "apps/seaside/input_script.h"
 #include "apps/viewer/developer_panels.h"
 #include "apps/viewer/frame_times.h"
@@ -229,7 +230,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
         players.gallery.emplace(options.gallery);
     }
     if (options.game.autopilot || gallery) {
-        players.autopilot.emplace(app::AutopilotSettings{options.game.stallSeconds});
+        players.autopilot.emplace(app::AutopilotSettingsFor(options.game));
         players.progress.emplace(out, &out == &std::cout && app::StandardOutputIsTerminal());
     }
     // The level starts before the window opens: broken content or an unreadable save stops the run
