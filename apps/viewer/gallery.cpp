@@ -7,7 +7,7 @@
 namespace seaside::viewer {
 namespace {
 
-constexpr const char* kNames[] = {"start", "fishing", "upgrade_menu", "shop", "debug_menu", "finished"};
+constexpr const char* kNames[] = {"start", "fishing", "upgrade_menu", "shop", "debug_menu", "finished", "claim", "camera_show"};
 
 bool ShopBusy(const GameStateView& state) {
     return !state.Driving() && state.HasCashDesk() && state.CustomersWaiting() >= 2 &&
@@ -48,7 +48,10 @@ bool Gallery::Holds(int shot, const GameStateView& state) const {
         case 2: return state.AtUpgradePlace();
         case 3: return ShopBusy(state) && _subjects.size() >= 3;
         case 4: return _debugMenuOpen;
-        default: return state.ChainFinished();
+        case 5: return state.ChainFinished();
+        // A quest met and waiting for its claim: the panel's claim button and hint show.
+        case 6: return !state.ChainFinished() && state.CurrentQuest().completed && !state.AtUpgradePlace();
+        default: return state.CameraShowing();
     }
 }
 
@@ -66,9 +69,9 @@ std::string Gallery::AfterFrame(const GameStateView& state, const DrawList& draw
             continue;
         }
         if (_heldSince[shot] < 0) _heldSince[shot] = _frame;
-        // The upgrade menu is caught before the autopilot leaves; the debug menu's frame rate shows
-        // after its first half second of counting.
-        const long settle = shot == 2 ? 8 : shot == 4 ? 2 * kSettleFrames : kSettleFrames;
+        // The upgrade menu and the claim button are caught before the autopilot moves on; the debug
+        // menu's frame rate shows after its first half second of counting.
+        const long settle = shot == 2 || shot == 6 ? 8 : shot == 4 ? 2 * kSettleFrames : kSettleFrames;
         if (_frame - _heldSince[shot] < settle) continue;
         _taken[shot] = true;
         ++_next;

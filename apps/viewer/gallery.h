@@ -1,8 +1,8 @@
 #pragma once
 // Gallery: the fixed set of screenshots that show the level, taken while the autopilot plays it
 // from a new game at a fixed step, so every run takes the same pictures: the start, fishing on the
-// boat, the upgrade menu, the shop busy with customers, the debug menu over the shop and the
-// finished level; the shop's picture asks the view to show where the customers are too. Before each frame it may press a key (the debug menu's F1); after each frame it
+// boat, the upgrade menu, the shop busy with customers, the debug menu over the shop, the
+// finished level, a quest waiting for its claim and a camera show of a newly revealed place; the shop's picture asks the view to show where the customers are too. Before each frame it may press a key (the debug menu's F1); after each frame it
 // says whether that frame is one to keep.
 #include <string>
 #include <vector>
@@ -29,13 +29,13 @@ public:
     std::vector<std::string> Missing() const;
 
 private:
-    static constexpr int kShotCount = 6;
+    static constexpr int kShotCount = 8;
     bool Holds(int shot, const GameStateView& state) const;
 
     std::string _directory;
     int _next = 0;  // how many are taken
     bool _taken[kShotCount] = {};
-    long _heldSince[kShotCount] = {-1, -1, -1, -1, -1, -1};  // the frame each one's moment began
+    long _heldSince[kShotCount] = {-1, -1, -1, -1, -1, -1, -1, -1};  // the frame each one's moment began
     long _frame = 0;
     bool _debugKeyDown = false;
     bool _debugKeyUp = false;
