@@ -36,13 +36,14 @@ Routine Actor_Customer::Pay() {
         co_return;
     }
     const float interval = customer->MoneyDropInterval();
+    const int value = data->CurrentValuePerObject();  // the shop's growth so far, fixed for this payment
     for (int i = 0; i < data->ObjectAmount(); ++i) {
         MoneyStack* stack = _moneyStack.Get();
         MoneyObject* note = stack ? pool->GetObject() : nullptr;
         if (note) {
-            note->SetPositionAndValue(GetTransform().Position() + Vector3{0, 1, 0}, data->ValuePerObject());
+            note->SetPositionAndValue(GetTransform().Position() + Vector3{0, 1, 0}, value);
             stack->ReceiveObject(note);
-            CustomerLedger::RecordPaid(data->ValuePerObject());
+            CustomerLedger::RecordPaid(value);
         }
         co_await WaitForSeconds(interval);
     }

@@ -183,6 +183,13 @@ class ShippedLevel(unittest.TestCase):
                 self.assertEqual([p for p in problems if "cannot be finished" not in p], [])
                 self.assertEqual(completed.returncode, 3 if problems else 0)
 
+    def test_tuned_copies_pass_the_chain_check(self):
+        # Every number changed by up to a quarter still leaves each quest's spot shown in time.
+        for seed in range(1, 13):
+            with self.subTest(seed=seed):
+                completed = self.check("--seed", str(seed), "--spread", "0.25")
+                self.assertEqual(completed.returncode, 0, completed.stdout + completed.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
