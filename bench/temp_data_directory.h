@@ -38,6 +38,8 @@ public:
     TempDataDirectory(const TempDataDirectory&) = delete;
     TempDataDirectory& operator=(const TempDataDirectory&) = delete;
 
+    const std::string& Path() const { return _path; }
+
 private:
     std::string _path;
 };

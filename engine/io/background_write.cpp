@@ -104,9 +104,9 @@ void BackgroundWrite::Start(const std::string& path, std::string text) {
     Queue(path);
 }
 
-void BackgroundWrite::Start(const std::string& path, TextPieces pieces) {
+void BackgroundWrite::Start(const std::string& path, const TextPieces& pieces) {
     WaitForPrevious(path);
-    _pieces = std::move(pieces);
+    _pieces = pieces;  // into the list kept from the last write: no allocation once it is large enough
     Queue(path);
 }
 

@@ -35,8 +35,9 @@ public:
     // running, that is a caller's mistake: it is logged and waited for first, so writes of one
     // object land in the order they were started.
     void Start(const std::string& path, std::string text);
-    // The same for the text made of `pieces` in order (none of them may be null).
-    void Start(const std::string& path, TextPieces pieces);
+    // The same for the text made of `pieces` in order (none of them may be null). The pieces are
+    // shared until the write is done; the list is copied into one this object keeps.
+    void Start(const std::string& path, const TextPieces& pieces);
 
     // True when no write of this object is queued or running.
     bool IsDone() const { return _done.load(std::memory_order_acquire); }

@@ -34,6 +34,9 @@
 //   Json j = ToJson(record);                      // {"id": ..., "paid": ..., "unlocked": ...}
 //   std::optional<UnlockRecord> r = FromJson<UnlockRecord>(j, "unlock record");
 //
+// A record is also written into a tree that holds an earlier version of it, in place
+// (json_in_place.h): WriteJsonInPlace(held, record).
+//
 // Reading starts from a default-constructed record and goes member by member (json_read.h): members
 // missing in the JSON keep their initial values, members the record does not list are ignored, and
 // a member whose value does not fit keeps its initial value with a warning naming the member and
@@ -49,11 +52,10 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/io/json_in_place.h"
 #include "engine/io/json_read.h"
 
 namespace seaside {
-
-using Json = nlohmann::ordered_json;
 
 struct JsonParseResult {
     Json value;                // discarded (null) on failure
@@ -78,6 +80,8 @@ std::string ToCompactText(const Json& json);
 // The lines of one member of a top-level object exactly as ToIndentedText writes them, without
 // the separating ",\n": `  "key": value` (nested lines indented one level deeper).
 std::string IndentedMemberText(const std::string& key, const Json& value);
+// The same written into `text` (its old content replaced, its storage kept).
+void WriteIndentedMemberText(std::string& text, const std::string& key, const Json& value);
 
 // Appends a member to an object without looking the key up (the caller knows it is new). Growing
 // the member list moves the values: a copy would recurse once per level of nesting.
@@ -143,6 +147,7 @@ struct adl_serializer<std::optional<T>> {
 }  // namespace nlohmann
 
 #define SEASIDE_JSON_DETAIL_TO(member) seaside_json[#member] = seaside_record.member;
+#define SEASIDE_JSON_DETAIL_IN_PLACE(member) seaside_writer.Member(#member, seaside_record.member);
 #define SEASIDE_JSON_DETAIL_NAME(member) #member,
 #define SEASIDE_JSON_DETAIL_FROM(member)                                                \
     if (auto seaside_it = seaside_json.find(#member); seaside_it != seaside_json.end()) \
@@ -163,6 +168,13 @@ struct adl_serializer<std::optional<T>> {
         static constexpr const char* seaside_names[] = {                                                     \
             NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SEASIDE_JSON_DETAIL_NAME, __VA_ARGS__))};               \
         ::seaside::detail::ReportUnknownMembers(seaside_json, seaside_names);                                \
+    }                                                                                                        \
+    prefix bool seaside_json_write_in_place(::seaside::Json& seaside_json, const Type& seaside_record) {     \
+        ::seaside::detail::JsonMemberWriter seaside_writer(seaside_json);                                    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SEASIDE_JSON_DETAIL_IN_PLACE, __VA_ARGS__))                 \
+        if (seaside_writer.Finished()) return seaside_writer.Changed();                                      \
+        seaside_json = ::seaside::Json(seaside_record);                                                      \
+        return true;                                                                                         \
     }
 
 // Inside the record's definition (may name private members).

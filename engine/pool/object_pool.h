@@ -68,6 +68,33 @@ public:
     }
 
     ~ObjectPool() { Clear(); }
+
+    // Makes objects up front, idle, until the pool holds `count` (at most maxIdle idle), and sizes
+    // its lists for them: a run that never has more out than that makes nothing while it plays.
+    void Prewarm(std::size_t count) {
+        const std::size_t target = std::min(count, _countAll - _idle.size() + _settings.maxIdle);
+        if (target <= _countAll) return;
+        const std::size_t idleAfter = _idle.size() + (target - _countAll);
+        _idle.reserve(idleAfter);
+        if constexpr (kHashed) {
+            if (_settings.checkDoubleRelease) {
+                _idleSet.reserve(idleAfter);
+                _spareNodes.reserve(target);
+            }
+        }
+        // Taken after the objects idle already, in the order they were made (the idle list is
+        // taken from its end), as objects made on demand would be.
+        const std::size_t first = _idle.size();
+        while (_countAll < target) {
+            T item = _callbacks.create();
+            ++_countAll;
+            MarkIdle(item);
+            _idle.push_back(std::move(item));
+        }
+        const auto made = _idle.begin() + static_cast<std::ptrdiff_t>(first);
+        std::reverse(made, _idle.end());
+        std::rotate(_idle.begin(), made, _idle.end());
+    }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 

@@ -3,6 +3,8 @@
 // created before the singletons (creation order -210), so any component may take objects at its
 // own creation. New objects are copies of _pooledObject (a dormant template object, usually an
 // inactive child of the pool); returned ones wait, last in first out, up to _maxSize idle.
+// _prewarm copies are made idle when the pool is created (content sets it to the level's peak, so
+// play never grows the pool by hundreds of objects in one frame).
 //
 //   MoneyObject* note = MoneyObjectPool::GetPool()->GetObject();   // active, belongs to the pool
 //   note->ReturnToPool();                                           // idle again
@@ -41,6 +43,8 @@ public:
             ObjectPoolSettings{.initialCapacity = static_cast<std::size_t>(_startSize),
                                .reserveOnly = true,
                                .maxIdle = static_cast<std::size_t>(_maxSize > 0 ? _maxSize : 0)});
+        // Content sizes _prewarm for the level's peak, so no frame of play grows the pool.
+        if (_prewarm > 0 && _pooledObject) _objectPool->Prewarm(static_cast<std::size_t>(_prewarm));
     }
 
     void OnDestroy() override { _objectPool.reset(); }
@@ -99,6 +103,7 @@ protected:
     Ref<T> _pooledObject;
     int _startSize = 20;
     int _maxSize = 1000;
+    int _prewarm = 0;  // objects made idle at creation (at most _maxSize)
 
 private:
     std::unique_ptr<ObjectPool<Ref<T>>> _objectPool;
@@ -109,7 +114,8 @@ template <class T>
 void TypeDescriber<GlobalObjectPool<T>>::Describe(TypeBuilder<GlobalObjectPool<T>>& t) {
     t.Field("_pooledObject", &GlobalObjectPool<T>::_pooledObject)
         .Field("_startSize", &GlobalObjectPool<T>::_startSize, FieldRange{0, 100000})
-        .Field("_maxSize", &GlobalObjectPool<T>::_maxSize, FieldRange{0, 1000000});
+        .Field("_maxSize", &GlobalObjectPool<T>::_maxSize, FieldRange{0, 1000000})
+        .Field("_prewarm", &GlobalObjectPool<T>::_prewarm, FieldRange{0, 1000000});
 }
 
 template <class T>

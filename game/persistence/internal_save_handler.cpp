@@ -16,6 +16,7 @@ std::unordered_map<std::string, std::size_t> InternalSaveHandler::_index;
 bool InternalSaveHandler::_directoryReady = false;
 BackgroundWrite InternalSaveHandler::_backgroundWrite;
 std::vector<InternalSaveHandler::MemberCache> InternalSaveHandler::_members;
+BackgroundWrite::TextPieces InternalSaveHandler::_pieces;
 std::string InternalSaveHandler::_loadedText;
 std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
 std::optional<std::string> InternalSaveHandler::_readFailure;
@@ -31,34 +32,6 @@ std::string ProblemWith(const JsonParseResult& parsed, std::size_t size) {
     if (!parsed.value.is_object())
         return std::string("a JSON ") + parsed.value.type_name() + ", not an object";
     return {};
-}
-
-// Equal values that also write the same text: the library's == takes 1 and 1.0 (and 0.0 and -0.0)
-// for equal, which would keep a stale text.
-bool SameValue(const Json& a, const Json& b) {
-    if (a.type() != b.type()) return false;
-    switch (a.type()) {
-        case Json::value_t::object: {
-            const auto& x = a.get_ref<const Json::object_t&>();
-            const auto& y = b.get_ref<const Json::object_t&>();
-            if (x.size() != y.size()) return false;
-            for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
-                if (i->first != j->first || !SameValue(i->second, j->second)) return false;
-            return true;
-        }
-        case Json::value_t::array: {
-            if (a.size() != b.size()) return false;
-            for (std::size_t i = 0; i < a.size(); ++i)
-                if (!SameValue(a[i], b[i])) return false;
-            return true;
-        }
-        case Json::value_t::number_float: {
-            const double x = a.get<double>(), y = b.get<double>();
-            return x == y && std::signbit(x) == std::signbit(y);
-        }
-        default:
-            return a == b;
-    }
 }
 
 std::string CodeText(const std::optional<std::string>& code) {
@@ -127,11 +100,9 @@ void InternalSaveHandler::Put(const std::string& key, Json value) {
     Json::object_t& members = _root.get_ref<Json::object_t&>();
     if (const auto found = _index.find(key); found != _index.end()) {
         Json& held = (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
-        MemberCache& cache = _members[found->second];
-        cache.record.reset();  // Upload remembers its record again right after
-        if (SameValue(held, value)) return;
+        if (SameJsonValue(held, value)) return;
         held = std::move(value);
-        cache.text.reset();
+        _members[found->second].textCurrent = false;
         return;
     }
     _index.emplace(key, members.size());
@@ -139,19 +110,15 @@ void InternalSaveHandler::Put(const std::string& key, Json value) {
     _members.emplace_back();
 }
 
-bool InternalSaveHandler::Holds(const std::string& key, const Json& value) {
-    const Json* held = Find(key);
-    return held && SameValue(*held, value);
-}
-
-void InternalSaveHandler::RememberUpload(const std::string& key, std::shared_ptr<const void> record,
-                                         const std::type_info& type) {
-    MemberCache& cache = _members[_index.at(key)];
-    cache.record = std::move(record);
-    cache.recordType = &type;
+void InternalSaveHandler::MarkChanged(const std::string& key) {
+    _members[_index.at(key)].textCurrent = false;
 }
 
 const Json* InternalSaveHandler::Find(const std::string& key) {
+    return FindHeld(key);
+}
+
+Json* InternalSaveHandler::FindHeld(const std::string& key) {
     const auto found = _index.find(key);
     if (found == _index.end()) return nullptr;
     return &(_root.get_ref<Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(found->second))->second;
@@ -283,25 +250,34 @@ void InternalSaveHandler::WaitForBackgroundWrite() {
 }
 
 // "{\n", member, ",\n", member, ..., "\n}" (or "{}"): the bytes of ToIndentedText(_root). Only the
-// members whose text is missing are serialised here.
-BackgroundWrite::TextPieces InternalSaveHandler::DocumentPieces() {
+// members whose text is not current are serialised here, into their own string again when no write
+// holds it any more (a finished write has let go of its pieces).
+const BackgroundWrite::TextPieces& InternalSaveHandler::DocumentPieces() {
     static const auto empty = std::make_shared<const std::string>("{}");
     static const auto open = std::make_shared<const std::string>("{\n");
     static const auto separator = std::make_shared<const std::string>(",\n");
     static const auto close = std::make_shared<const std::string>("\n}");
     const auto& members = _root.get_ref<const Json::object_t&>();
-    if (members.empty()) return {empty};
-    BackgroundWrite::TextPieces pieces;
-    pieces.reserve(2 * members.size() + 1);
+    _pieces.clear();
+    if (members.empty()) {
+        _pieces.push_back(empty);
+        return _pieces;
+    }
+    const bool noWriteRunning = _backgroundWrite.IsDone();
     std::size_t position = 0;
     for (const auto& [key, value] : members) {
-        std::shared_ptr<const std::string>& text = _members[position].text;
-        if (!text) text = std::make_shared<const std::string>(IndentedMemberText(key, value));
-        pieces.push_back(position++ == 0 ? open : separator);
-        pieces.push_back(text);
+        MemberCache& cache = _members[position];
+        if (!cache.textCurrent) {
+            if (!cache.text || !noWriteRunning || cache.text.use_count() != 1)
+                cache.text = std::make_shared<std::string>();
+            WriteIndentedMemberText(*cache.text, key, value);
+            cache.textCurrent = true;
+        }
+        _pieces.push_back(position++ == 0 ? open : separator);
+        _pieces.push_back(cache.text);
     }
-    pieces.push_back(close);
-    return pieces;
+    _pieces.push_back(close);
+    return _pieces;
 }
 
 // Every file written names its layout; the member is put only when it is missing or differs, so a
@@ -319,11 +295,10 @@ bool InternalSaveHandler::SaveToStorage() {
     }
     KeepCopyOfUnreadableValues();
     PutLayoutVersion();
-    const BackgroundWrite::TextPieces pieces = DocumentPieces();
     // A background write still running would otherwise land after this newer text.
     WaitForBackgroundWrite();
     std::string text;
-    for (const auto& piece : pieces) text += *piece;
+    for (const auto& piece : DocumentPieces()) text += *piece;
     const std::string directory = Files::DirectoryOf(_saveDataPath);
     IoStatus status = CurrentFileSystem().CreateDirectories(directory);
     if (!status) status.error = "creating the folder " + directory + " failed: " + status.error;
@@ -342,11 +317,11 @@ const BackgroundWrite& InternalSaveHandler::SaveToStorageAsync() {
     if (_readFailure) return _backgroundWrite;  // reported at load: nothing is written
     KeepCopyOfUnreadableValues();
     PutLayoutVersion();
-    BackgroundWrite::TextPieces pieces = DocumentPieces();
+    const BackgroundWrite::TextPieces& pieces = DocumentPieces();
     // The folder is checked once, and again after a failed write, so a periodic save touches no
     // file on the main thread.
     if (!_directoryReady || !_backgroundWrite.Succeeded()) EnsureSaveDirectory();
-    _backgroundWrite.Start(_saveDataPath, std::move(pieces));
+    _backgroundWrite.Start(_saveDataPath, pieces);
     return _backgroundWrite;
 }
 

@@ -19,19 +19,19 @@
 // (no permission, a folder in its place) is left alone, and nothing is written for the whole run
 // (ReadFailure() says why).
 //
-// Writes keep the text of each top-level member and serialise again only the members put with a
-// different value since, so an autosave's cost on the main thread follows what changed; the whole
-// text is joined by the background writer. The bytes are those of ToIndentedText(Root()).
+// A record put under a key that is held already is written into the held JSON value in place
+// (json_in_place.h), so putting back a record of the same shape allocates nothing. Writes keep the
+// text of each top-level member, in a string kept for it, and serialise again only the members put
+// with a different value since, so an autosave's cost on the main thread follows what changed; the
+// whole text is joined by the background writer. The bytes are those of ToIndentedText(Root()).
 //
 // Game code reaches the store through SaveManager; everything here runs on the main thread.
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -93,7 +93,8 @@ public:
     void Awake() override;
 
     // Puts a snapshot of the record under `key` (a key put again keeps its place). A none record
-    // (empty optional, null pointer, nullptr) is refused with a logged error.
+    // (empty optional, null pointer, nullptr) is refused with a logged error. A key held already is
+    // written in place, and its text is made again only when that changed it.
     template <class T>
     static void Upload(const std::string& key, const T& saveObject);
     static void Upload(const std::string& key, std::nullptr_t);
@@ -139,14 +140,12 @@ private:
     static void KeepCopyOfUnreadableValues();
     static bool EnsureSaveDirectory();
     static void PutLayoutVersion();
-    static BackgroundWrite::TextPieces DocumentPieces();
+    static const BackgroundWrite::TextPieces& DocumentPieces();
     static void Put(const std::string& key, Json value);
-    // Whether the member `key` already holds exactly this value (then a put would change nothing).
-    static bool Holds(const std::string& key, const Json& value);
-    template <class R>
-    static const R* LastUpload(const std::string& key);
-    static void RememberUpload(const std::string& key, std::shared_ptr<const void> record, const std::type_info& type);
     static const Json* Find(const std::string& key);
+    static Json* FindHeld(const std::string& key);
+    // The member `key` was written in place: its text is made again at the next write.
+    static void MarkChanged(const std::string& key);
     static void ReplaceDocument(Json document);
     static void RebuildIndex();
     static std::string Describe(const std::string& key);
@@ -162,13 +161,12 @@ private:
     static BackgroundWrite _backgroundWrite;
     // What is kept per member of _root (same positions), so that an unchanged member costs little.
     struct MemberCache {
-        std::shared_ptr<const std::string> text;  // its serialised lines; null when they must be redone
-        // The record last put under the key through Upload (types that compare with ==): an equal
-        // record put again is neither converted nor compared as JSON.
-        std::shared_ptr<const void> record;
-        const std::type_info* recordType = nullptr;
+        // Its serialised lines; redone when not current, into the same string once no write holds it.
+        std::shared_ptr<std::string> text;
+        bool textCurrent = false;
     };
     static std::vector<MemberCache> _members;
+    static BackgroundWrite::TextPieces _pieces;  // the last write's pieces, its storage kept
     // The file as it was read, until a copy of it is kept because some value did not read.
     static std::string _loadedText;
     // Read problems (json_read.h) counted when the file was loaded or last looked at.
@@ -180,13 +178,6 @@ private:
 
 // --- templates ---------------------------------------------------------------------------------
 
-namespace save_value {
-// Records (and containers, strings) that compare with == and copy: an equal one put again is skipped.
-template <class R>
-inline constexpr bool Rememberable = std::is_class_v<R> && !nlohmann::detail::is_basic_json<R>::value &&
-                                     std::equality_comparable<R> && std::copy_constructible<R>;
-}  // namespace save_value
-
 template <class T>
 void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
     if (save_value::IsNone(saveObject)) {
@@ -194,33 +185,16 @@ void InternalSaveHandler::Upload(const std::string& key, const T& saveObject) {
         return;
     }
     const auto& record = save_value::Unwrap(saveObject);
-    using Record = std::remove_cvref_t<decltype(record)>;
-    if constexpr (save_value::Rememberable<Record>) {
-        if (const Record* last = LastUpload<Record>(key); last && *last == record) return;
-    }
-    // A JSON value equal to the one held is not copied: compared in place, it allocates nothing.
-    if constexpr (nlohmann::detail::is_basic_json<Record>::value) {
-        if (Holds(key, record)) return;
-    }
-    Json value;
     try {
-        value = Json(record);
+        if (Json* held = FindHeld(key)) {
+            if (WriteJsonInPlace(*held, record)) MarkChanged(key);
+            return;
+        }
+        Put(key, Json(record));
     } catch (const nlohmann::json::exception& error) {
         VeltoLogger::Error("Could not convert the record for database key " + key + ": " + error.what());
-        return;
+        if (Find(key)) MarkChanged(key);  // what was written of it is saved as it stands
     }
-    Put(key, std::move(value));
-    if constexpr (save_value::Rememberable<Record>)
-        RememberUpload(key, std::make_shared<const Record>(record), typeid(Record));
-}
-
-template <class R>
-const R* InternalSaveHandler::LastUpload(const std::string& key) {
-    const auto found = _index.find(key);
-    if (found == _index.end()) return nullptr;
-    const MemberCache& cache = _members[found->second];
-    if (!cache.record || *cache.recordType != typeid(R)) return nullptr;
-    return static_cast<const R*>(cache.record.get());
 }
 
 template <class T>

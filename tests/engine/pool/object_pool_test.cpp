@@ -138,6 +138,28 @@ TEST_F(ObjectPoolTest, ReserveOnlyMakesNothingUpFront) {
     EXPECT_EQ(created, 1);
 }
 
+// Prewarmed objects come out in the order they were made, as objects made on demand would, so a
+// run with a prewarmed pool hands out the same objects in the same order.
+TEST_F(ObjectPoolTest, PrewarmMakesUpToTheCountAndHandsThemOutInCreationOrder) {
+    ObjectPool<int> pool(TracingCallbacks(), {.initialCapacity = 2, .reserveOnly = true, .maxIdle = 4});
+    const int kept = pool.Take();  // one out already: the pool holds 1
+    pool.Prewarm(3);
+    EXPECT_EQ(pool.CountAll(), 3u);
+    EXPECT_EQ(pool.CountActive(), 1u);
+    EXPECT_EQ(pool.Take(), 2);
+    EXPECT_EQ(pool.Take(), 3);
+    EXPECT_EQ(pool.Take(), 4);  // beyond the prewarmed ones: made on demand
+
+    pool.Prewarm(2);  // holds more already: nothing is made
+    EXPECT_EQ(created, 4);
+    pool.Release(kept);
+    pool.Prewarm(100);  // at most maxIdle idle
+    EXPECT_EQ(pool.CountInactive(), 4u);
+    EXPECT_EQ(created, 7);
+    EXPECT_EQ(pool.Take(), kept);  // a released object is still taken first
+    EXPECT_EQ(pool.Take(), 5);
+}
+
 // The idle set must follow every way an object enters or leaves the idle list.
 TEST_F(ObjectPoolTest, DetectsADoubleReleaseAfterReuseAndAfterClear) {
     LogCapture log;
