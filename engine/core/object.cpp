@@ -5,14 +5,17 @@
 #include "engine/core/registry.h"
 
 namespace seaside {
+
+namespace detail {
+const HandleSlot* handleSlots = nullptr;
+std::uint32_t handleSlotCount = 0;
+}  // namespace detail
+
 namespace {
 
 // Slot 0 is reserved so that a zero id means "none".
 struct HandleTable {
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
+    using Slot = detail::HandleSlot;
     std::vector<Slot> slots{Slot{}};
     std::vector<std::uint32_t> free;
 
@@ -24,6 +27,8 @@ struct HandleTable {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.push_back({});
+            detail::handleSlots = slots.data();
+            detail::handleSlotCount = static_cast<std::uint32_t>(slots.size());
         }
         slots[index].object = object;
         return {index, slots[index].generation};
@@ -53,15 +58,6 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 Object::~Object() { Table().Release(_id); }
-
-Object* Object::Resolve(ObjectId id) {
-    const HandleTable& table = Table();
-    if (id.slot == 0 || id.slot >= table.slots.size()) return nullptr;
-    const auto& slot = table.slots[id.slot];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-bool Object::IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
 
 const TypeInfo& Object::StaticType() {
     static TypeInfo* info = [] {

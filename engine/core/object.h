@@ -7,7 +7,19 @@
 
 namespace seaside {
 
+class Object;
 class TypeInfo;
+
+namespace detail {
+// One slot of the handle table. The table (object.cpp) publishes where its slots are, so the check
+// behind every Ref read is inline: no call, no guard of a function-local static.
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+extern const HandleSlot* handleSlots;
+extern std::uint32_t handleSlotCount;
+}  // namespace detail
 
 struct ObjectId {
     std::uint32_t slot = 0;  // 0 is never used: an id of zero is "none"
@@ -31,8 +43,12 @@ public:
     static const TypeInfo& StaticType();
 
     // The live object behind an id, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectId id);
-    static bool IsAlive(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        if (id.slot == 0 || id.slot >= detail::handleSlotCount) return nullptr;
+        const detail::HandleSlot& slot = detail::handleSlots[id.slot];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
 
 private:
     std::string _name;
