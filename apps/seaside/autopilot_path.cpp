@@ -8,14 +8,13 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/navigation/nav_mesh_path_query.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
 namespace seaside::app {
 namespace {
 
-constexpr int MaxPolys = 256;
-constexpr int MaxCorners = 64;
 constexpr int MaxQueryNodes = 2048;
 // Obstacles are cut from the ground between these heights (the level's land lies at y = 0).
 constexpr float KeepOffBottom = -1.0f;
@@ -71,29 +70,7 @@ bool AutopilotPaths::Rebuild(const NavMeshBuildSettings& settings, const std::ve
 bool AutopilotPaths::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
     corners.clear();
     if (!_query) return false;
-    const dtQueryFilter filter;
-    const float extents[3] = {4.0f, 4.0f, 4.0f};
-    const float start[3] = {from.x, from.y, from.z};
-    const float end[3] = {to.x, to.y, to.z};
-    dtPolyRef startRef = 0, endRef = 0;
-    float startPos[3], endPos[3];
-    if (dtStatusFailed(_query->findNearestPoly(start, extents, &filter, &startRef, startPos)) || !startRef) return false;
-    if (dtStatusFailed(_query->findNearestPoly(end, extents, &filter, &endRef, endPos)) || !endRef) return false;
-    dtPolyRef polys[MaxPolys];
-    int polyCount = 0;
-    if (dtStatusFailed(_query->findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, MaxPolys)) ||
-        polyCount == 0)
-        return false;
-    // A partial path ends at the nearest reachable point of its last polygon.
-    if (polys[polyCount - 1] != endRef) _query->closestPointOnPoly(polys[polyCount - 1], end, endPos, nullptr);
-    float points[MaxCorners * 3];
-    unsigned char flags[MaxCorners];
-    dtPolyRef refs[MaxCorners];
-    int count = 0;
-    if (dtStatusFailed(_query->findStraightPath(startPos, endPos, polys, polyCount, points, flags, refs, &count, MaxCorners)))
-        return false;
-    for (int i = 0; i < count; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
-    return !corners.empty();
+    return FindStraightPath(*_query, dtQueryFilter(), from, to, corners);
 }
 
 }  // namespace seaside::app

@@ -53,33 +53,39 @@ void NavMeshPathQuery::ExcludeAreas(std::uint64_t areaMask) {
     }
 }
 
-bool NavMeshPathQuery::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
+bool FindStraightPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const Vector3& from,
+                      const Vector3& to, std::vector<Vector3>& corners) {
     corners.clear();
-    if (!_query) return false;
-    dtQueryFilter filter;
-    filter.setExcludeFlags(ExcludedFlag);
     const float extents[3] = {4.0f, 4.0f, 4.0f};
     const float start[3] = {from.x, from.y, from.z};
     const float end[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;
     float startPos[3], endPos[3];
-    if (dtStatusFailed(_query->findNearestPoly(start, extents, &filter, &startRef, startPos)) || !startRef) return false;
-    if (dtStatusFailed(_query->findNearestPoly(end, extents, &filter, &endRef, endPos)) || !endRef) return false;
+    if (dtStatusFailed(query.findNearestPoly(start, extents, &filter, &startRef, startPos)) || !startRef) return false;
+    if (dtStatusFailed(query.findNearestPoly(end, extents, &filter, &endRef, endPos)) || !endRef) return false;
     dtPolyRef polys[MaxPolys];
     int polyCount = 0;
-    if (dtStatusFailed(_query->findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, MaxPolys)) ||
+    if (dtStatusFailed(query.findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, MaxPolys)) ||
         polyCount == 0)
         return false;
     // A partial path ends at the nearest reachable point of its last polygon.
-    if (polys[polyCount - 1] != endRef) _query->closestPointOnPoly(polys[polyCount - 1], end, endPos, nullptr);
+    if (polys[polyCount - 1] != endRef) query.closestPointOnPoly(polys[polyCount - 1], end, endPos, nullptr);
     float points[MaxCorners * 3];
     unsigned char flags[MaxCorners];
     dtPolyRef refs[MaxCorners];
     int count = 0;
-    if (dtStatusFailed(_query->findStraightPath(startPos, endPos, polys, polyCount, points, flags, refs, &count, MaxCorners)))
+    if (dtStatusFailed(query.findStraightPath(startPos, endPos, polys, polyCount, points, flags, refs, &count, MaxCorners)))
         return false;
     for (int i = 0; i < count; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
     return !corners.empty();
+}
+
+bool NavMeshPathQuery::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
+    corners.clear();
+    if (!_query) return false;
+    dtQueryFilter filter;
+    filter.setExcludeFlags(ExcludedFlag);
+    return FindStraightPath(*_query, filter, from, to, corners);
 }
 
 }  // namespace seaside

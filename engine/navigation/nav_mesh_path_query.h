@@ -10,8 +10,15 @@
 #include "engine/navigation/nav_mesh_builder.h"
 
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace seaside {
+
+// The corners of a straight path from `from` to `to` over `query`'s mesh under `filter`, written into
+// `corners` (its storage is reused); a partial path ends at the reachable point nearest `to`. False
+// when either end is off the mesh or there is no path.
+bool FindStraightPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const Vector3& from,
+                      const Vector3& to, std::vector<Vector3>& corners);
 
 class NavMeshPathQuery {
 public:
