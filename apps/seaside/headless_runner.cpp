@@ -22,6 +22,7 @@
 #include "apps/seaside/run_report.h"
 #include "apps/seaside/state_hash.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/world.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
 #include "engine/core/application.h"
@@ -189,7 +190,8 @@ AutopilotSettings AutopilotSettingsFor(const Options& options) {
     return settings;
 }
 
-int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
+namespace {
+int RunInCurrentWorld(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
     const auto wallStart = std::chrono::steady_clock::now();
     Application::SetHeadless(true);
     const std::string contentDirectory =
@@ -332,6 +334,15 @@ int RunHeadless(Options options, std::ostream& out, std::ostream& err, Allocatio
         exitCode = ExitFailure;
     }
     return exitCode;
+}
+}  // namespace
+
+// A run is a world of its own: whatever it sets (the data directory, the seed, the content) goes with
+// it, and the caller's world is as it was.
+int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
+    World world;
+    const World::Scope scope(world);
+    return RunInCurrentWorld(std::move(options), out, err, countAllocations);
 }
 
 }  // namespace seaside::app

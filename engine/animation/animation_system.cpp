@@ -4,23 +4,17 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace seaside {
 
-AnimationSystem& AnimationSystem::Get() {
-    static AnimationSystem* system = [] {
-        auto* s = new AnimationSystem();  // lives as long as the frame hooks that call it
-        Application::AddPhaseHook(FramePhase::Animation,
-                                  [] { AnimationSystem::Get().Update(Time::DeltaTime()); });
-        Application::AddPhaseHook(FramePhase::Reset, [] {
-            AnimationSystem& self = AnimationSystem::Get();
-            self._animators.clear();
-            self._holes = false;
-        });
-        return s;
-    }();
-    return *system;
+SEASIDE_WORLD_MODULE(AnimationSystem, WorldOrder::Animation);
+
+AnimationSystem& AnimationSystem::Get() { return World::Current().Module<AnimationSystem>(); }
+
+AnimationSystem::AnimationSystem() {
+    Application::AddPhaseHook(FramePhase::Animation, [this] { Update(Time::DeltaTime()); });
 }
 
 void AnimationSystem::Add(Animator& animator) {

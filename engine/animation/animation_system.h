@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/world.h"
+
 namespace seaside {
 
 class Animator;
 
 class AnimationSystem {
 public:
-    static AnimationSystem& Get();  // also plugs the system into the frame on first use
+    static AnimationSystem& Get();  // the current world's
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
@@ -19,7 +21,8 @@ public:
     std::size_t Count() const;
 
 private:
-    AnimationSystem() = default;
+    friend struct detail::TypedModuleBox<AnimationSystem>;
+    AnimationSystem();
     void Compact();
 
     std::vector<Animator*> _animators;  // null where one left during a step

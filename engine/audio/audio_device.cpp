@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace seaside {
@@ -18,14 +19,9 @@ void HapticsDevice::Reset() {
     *this = HapticsDevice();
 }
 
-AudioDevice& AudioDevice::Current() {
-    static AudioDevice* device = [] {
-        auto* d = new AudioDevice();  // lives as long as the frame hook that resets it
-        Application::AddPhaseHook(FramePhase::Reset, [] { AudioDevice::Current().Reset(); });
-        return d;
-    }();
-    return *device;
-}
+SEASIDE_WORLD_MODULE(AudioDevice, WorldOrder::Audio);
+
+AudioDevice& AudioDevice::Current() { return World::Current().Module<AudioDevice>(); }
 
 void AudioDevice::Start(const SoundRecord& sound) {
     _log.Add(sound);

@@ -2,9 +2,11 @@
 // AudioDevice: the one owner of the run's sound and haptics state: the play log, the haptics
 // device's switches, and the output that makes sounds heard. A headless run (and every test) has no
 // output: it plays nothing and logs every sound. The viewer installs an output that streams the
-// clips. Application::Reset (FramePhase::Reset) clears the log and restores the haptics defaults.
+// clips. One per world (engine/core/world.h): a new world starts with an empty log and the haptics
+// defaults.
 #include "engine/audio/haptic_pattern.h"
 #include "engine/audio/play_log.h"
+#include "engine/core/world.h"
 
 namespace seaside {
 
@@ -40,7 +42,7 @@ private:
 
 class AudioDevice {
 public:
-    // The run's device (registers its reset hook on first use).
+    // The current world's device.
     static AudioDevice& Current();
 
     PlayLog& Log() { return _log; }
@@ -51,6 +53,8 @@ public:
     void Start(const SoundRecord& sound);
 
 private:
+    friend struct detail::TypedModuleBox<AudioDevice>;
+    AudioDevice() = default;
     void Reset();
 
     PlayLog _log;

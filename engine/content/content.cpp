@@ -9,6 +9,7 @@
 #include "engine/content/json_document.h"
 #include "engine/content/validated_build.h"
 #include "engine/core/runtime.h"
+#include "engine/core/world.h"
 
 namespace seaside {
 namespace {
@@ -33,7 +34,16 @@ void MoveKeepingObjectOrder(GameObject& root, seaside::Scene& scene) {
     ReverseChildren(root);
 }
 
+// The content of one world: its directory, assets and templates, and what validation built.
 struct ContentState {
+    ContentState() { Reset(""); }
+    ContentState(const ContentState&) = delete;
+    ContentState& operator=(const ContentState&) = delete;
+    ~ContentState() {
+        DiscardValidatedBuild(kept);
+        DiscardValidatedBuild(adopted);
+    }
+
     std::string directory;
     bool open = false;
     std::unique_ptr<AssetDatabase> assets;
@@ -64,14 +74,9 @@ struct ContentState {
     }
 };
 
-ContentState& State() {
-    static ContentState* state = [] {
-        auto* s = new ContentState();  // never destroyed: assets live as long as the app
-        s->Reset("");
-        return s;
-    }();
-    return *state;
-}
+SEASIDE_WORLD_MODULE(ContentState, WorldOrder::Content);
+
+ContentState& State() { return World::Current().Module<ContentState>(); }
 
 // Creates a scene of the build list from the objects validation built for it: they move from the
 // template scene into the scene under construction, which wakes them like freshly built ones. False

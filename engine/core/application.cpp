@@ -38,7 +38,7 @@ void Application::Quit() {
     Runtime::Get().RequestTearDown();
 }
 
-void Application::Reset() { Runtime::Get().Reset(); }
+void Application::Reset() { World::Current().Rebuild(); }
 int Application::TargetFrameRate() { return Runtime::Get().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Runtime::Get().targetFrameRate = fps; }
 const std::string& Application::Identifier() { return Runtime::Get().identifier; }

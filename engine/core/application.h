@@ -32,7 +32,7 @@ bool IsPaused();
 // Ends the run: the app is paused first (so pause handlers save), then every object is destroyed:
 // at once outside a frame, else at the end of the frame or once the running callbacks return.
 void Quit();
-// Destroys every scene and object at once and resets the clocks: a fresh world (tests).
+// Destroys the current world (every scene, object and module state) and builds it again (tests).
 void Reset();
 
 int TargetFrameRate();
@@ -43,8 +43,9 @@ bool IsHeadless();
 void SetHeadless(bool headless);
 
 using HookId = std::uint32_t;
-// Engine modules (tweens, physics, rendering) plug into the frame's named slots. Hooks of one slot run
-// in the order they were added; hooks outlive Reset (a module registers its hooks once).
+// Engine modules (tweens, physics, rendering) plug into the frame's named slots when the world builds
+// them, in the declared module order. Hooks of one slot run in the order they were added; hooks are
+// the current world's and go with it (Reset).
 HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
 void RemovePhaseHook(HookId id);
 }  // namespace Application

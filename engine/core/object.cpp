@@ -2,53 +2,47 @@
 
 #include <vector>
 
+#include "engine/core/handle_table.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 
 namespace seaside {
 
 namespace detail {
-const HandleSlot* handleSlots = nullptr;
-std::uint32_t handleSlotCount = 0;
+constinit thread_local const HandleSlot* handleSlots = nullptr;
+constinit thread_local std::uint32_t handleSlotCount = 0;
+
+ObjectId HandleTable::Acquire(Object* object) {
+    std::uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.push_back({});
+        Publish();
+    }
+    _slots[index].object = object;
+    return {index, _slots[index].generation};
+}
+
+void HandleTable::Release(ObjectId id, const Object* object) {
+    if (id.slot == 0 || id.slot >= _slots.size()) return;
+    HandleSlot& slot = _slots[id.slot];
+    if (slot.generation != id.generation || slot.object != object) return;
+    slot.object = nullptr;
+    ++slot.generation;  // every outstanding handle to this slot now reads as empty
+    _free.push_back(id.slot);
+}
+
+void HandleTable::Publish() const {
+    handleSlots = _slots.data();
+    handleSlotCount = static_cast<std::uint32_t>(_slots.size());
+}
 }  // namespace detail
 
 namespace {
-
-// Slot 0 is reserved so that a zero id means "none".
-struct HandleTable {
-    using Slot = detail::HandleSlot;
-    std::vector<Slot> slots{Slot{}};
-    std::vector<std::uint32_t> free;
-
-    ObjectId Acquire(Object* object) {
-        std::uint32_t index;
-        if (!free.empty()) {
-            index = free.back();
-            free.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.push_back({});
-            detail::handleSlots = slots.data();
-            detail::handleSlotCount = static_cast<std::uint32_t>(slots.size());
-        }
-        slots[index].object = object;
-        return {index, slots[index].generation};
-    }
-
-    void Release(ObjectId id) {
-        if (id.slot == 0 || id.slot >= slots.size()) return;
-        Slot& slot = slots[id.slot];
-        if (slot.generation != id.generation) return;
-        slot.object = nullptr;
-        ++slot.generation;  // every outstanding handle to this slot now reads as empty
-        free.push_back(id.slot);
-    }
-};
-
-HandleTable& Table() {
-    static HandleTable* table = new HandleTable();  // never destroyed: objects may outlive statics
-    return *table;
-}
-
+detail::HandleTable& Table() { return World::Current().Handles(); }
 }  // namespace
 
 Object::Object() : _id(Table().Acquire(this)) {}
@@ -57,7 +51,9 @@ Object& Object::operator=(const Object& other) {
     _name = other._name;  // the identity stays this object's own
     return *this;
 }
-Object::~Object() { Table().Release(_id); }
+Object::~Object() {
+    if (World* world = detail::currentWorld; world && world->IsBuilt()) world->Handles().Release(_id, this);
+}
 
 const TypeInfo& Object::StaticType() {
     static TypeInfo* info = [] {

@@ -1,6 +1,6 @@
 #pragma once
 // Object: the base of everything a Ref can point to (scene objects, components, data assets).
-// Each object owns one slot in a global handle table; the slot's generation changes when the
+// Each object owns one slot in its world's handle table; the slot's generation changes when the
 // object is destroyed, which is how handles learn that their target is gone.
 #include <cstdint>
 #include <string>
@@ -11,14 +11,14 @@ class Object;
 class TypeInfo;
 
 namespace detail {
-// One slot of the handle table. The table (object.cpp) publishes where its slots are, so the check
-// behind every Ref read is inline: no call, no guard of a function-local static.
+// One slot of the handle table. The current world's table (handle_table.h) publishes where its slots
+// are, so the check behind every Ref read is inline: no call, no guard of a function-local static.
 struct HandleSlot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
 };
-extern const HandleSlot* handleSlots;
-extern std::uint32_t handleSlotCount;
+extern constinit thread_local const HandleSlot* handleSlots;
+extern constinit thread_local std::uint32_t handleSlotCount;
 }  // namespace detail
 
 struct ObjectId {

@@ -15,11 +15,6 @@ static_assert(kStepFixedUpdate == 1u << static_cast<int>(ComponentStepIndex::Fix
                   kStepLateUpdate == 1u << static_cast<int>(ComponentStepIndex::LateUpdate),
               "step bits and step list indices agree");
 
-Runtime& Runtime::Get() {
-    static Runtime* runtime = new Runtime();  // never destroyed: objects may be torn down late
-    return *runtime;
-}
-
 // --- step lists ------------------------------------------------------------------------------
 
 namespace {
@@ -280,7 +275,7 @@ void Runtime::TearDown() {
     RoutineScheduler::Get().Clear();
 }
 
-void Runtime::Reset() {
+void Runtime::DestroyEverything() {
     hooks.Run(FramePhase::Reset);
     RoutineScheduler::Get().Clear();
     for (auto& scene : scenes) UnloadScene(*scene);
@@ -292,20 +287,9 @@ void Runtime::Reset() {
     templateScene.reset();
     activeScene = nullptr;
     constructing = nullptr;
-    pendingLoad = -1;
-    lastLoadedIndex = -1;
-    inFrame = false;
-    paused = false;
-    targetFrameRate = -1;
-    buildList.clear();
-    _fixedUpdates.Clear();
-    _updates.Clear();
-    _lateUpdates.Clear();
     _pendingStart.clear();
     _destroyObjects.clear();
     _destroyComponents.clear();
-    _tearDownPending = false;
-    Time::Internal::Reset();
 }
 
 }  // namespace seaside

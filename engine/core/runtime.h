@@ -14,12 +14,14 @@
 #include "engine/core/application.h"
 #include "engine/core/phase_hooks.h"
 #include "engine/core/step_list.h"
+#include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace seaside {
 
 class Runtime {
 public:
-    static Runtime& Get();
+    static Runtime& Get() { return World::Current().GetRuntime(); }
 
     // Components.
     void OnAttached(Component& component);
@@ -59,7 +61,8 @@ public:
 
     // Frame.
     void StepFrame(float realDelta);
-    void Reset();
+    // Destroys every scene and object and stops every routine, at once (the world is going).
+    void DestroyEverything();
     // Destroys every loaded scene, the persistent one too, and stops every routine (Application::Quit);
     // waits like destruction does.
     void RequestTearDown();
@@ -78,6 +81,7 @@ public:
     int targetFrameRate = -1;
     std::string identifier = "com.seaside.game";
     PhaseHooks hooks;
+    Time::Internal::Clock clock;
 
 private:
     // Lifecycle calls, each keeping the step lists right before the component's code runs.

@@ -1,23 +1,19 @@
 #include "engine/input/input.h"
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 
 namespace seaside::Input {
 namespace {
 
-// The owner of the module's state: created on first use, when it plugs into the frame.
+// The owner of the module's state in a world: plugs into the frame when the world builds it.
 struct InputModule {
     InputState state;
-    InputModule() {
-        Application::AddPhaseHook(FramePhase::Input, [this] { state.BeginFrame(); });
-        Application::AddPhaseHook(FramePhase::Reset, [this] { state.Clear(); });
-    }
+    InputModule() { Application::AddPhaseHook(FramePhase::Input, [this] { state.BeginFrame(); }); }
 };
+SEASIDE_WORLD_MODULE(InputModule, WorldOrder::Input);
 
-InputModule& Module() {
-    static InputModule* module = new InputModule();  // lives as long as the hooks that call it
-    return *module;
-}
+InputModule& Module() { return World::Current().Module<InputModule>(); }
 
 }  // namespace
 

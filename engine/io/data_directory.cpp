@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/io/files.h"
 
 namespace seaside {
@@ -18,10 +19,10 @@ struct OverrideState {
     std::string commandLine;
 };
 
-OverrideState& Override() {
-    static OverrideState state;
-    return state;
-}
+// The override belongs to the world: a run that sets it leaves nothing behind for the next.
+SEASIDE_WORLD_MODULE(OverrideState, WorldOrder::Io);
+
+OverrideState& Override() { return World::Current().Module<OverrideState>(); }
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -69,6 +70,11 @@ bool DataDirectory::EnsureExists() {
 void DataDirectory::SetCommandLineOverride(std::string directory) {
     std::lock_guard lock(Override().mutex);
     Override().commandLine = std::move(directory);
+}
+
+std::string DataDirectory::CommandLineOverride() {
+    std::lock_guard lock(Override().mutex);
+    return Override().commandLine;
 }
 
 void DataDirectory::ClearCommandLineOverride() {

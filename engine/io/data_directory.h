@@ -26,8 +26,10 @@ public:
     // Creates the folder with its parents if missing; failures are logged.
     static bool EnsureExists();
 
+    // The directory given on the command line: the current world's (a new world has none).
     static void SetCommandLineOverride(std::string directory);
     static void ClearCommandLineOverride();
+    static std::string CommandLineOverride();
     // Finds `--data-dir DIR` or `--data-dir=DIR` in a command line; none if absent. A trailing
     // `--data-dir` without a value is logged and ignored.
     static std::optional<std::string> FindInCommandLine(int argc, const char* const* argv);

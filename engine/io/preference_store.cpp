@@ -1,6 +1,7 @@
 #include "engine/io/preference_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -14,10 +15,9 @@ struct StoreState {
     Json entries = Json::object();
 };
 
-StoreState& State() {
-    static StoreState state;
-    return state;
-}
+SEASIDE_WORLD_MODULE(StoreState, WorldOrder::Io + 1);
+
+StoreState& State() { return World::Current().Module<StoreState>(); }
 
 // Why the parsed text is not a valid preference file, or empty if it is one.
 std::string ProblemWith(const JsonParseResult& parsed) {

@@ -4,11 +4,16 @@
 
 namespace seaside::Random {
 namespace {
+constinit thread_local RandomStream* bound = nullptr;
+
 RandomStream& Shared() {
-    static RandomStream stream;
-    return stream;
+    if (bound) return *bound;
+    thread_local RandomStream own;
+    return own;
 }
 }  // namespace
+
+void Internal::Bind(RandomStream* stream) { bound = stream; }
 
 void InitState(std::uint64_t seed) { Shared().Seed(seed); }
 float Range(float min, float max) { return Shared().Range(min, max); }

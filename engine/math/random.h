@@ -1,9 +1,14 @@
 #pragma once
-// The shared random generator. Seedable so that headless runs are reproducible. Users that need a
-// sequence of their own own a RandomStream (engine/math/random_stream.h) instead.
+// The shared random generator: the current world's stream (engine/core/world.h), seedable so that
+// headless runs are reproducible. Users that need a sequence of their own own a RandomStream
+// (engine/math/random_stream.h) instead.
 #include <cstdint>
 
 #include "engine/math/math.h"
+
+namespace seaside {
+class RandomStream;
+}
 
 namespace seaside::Random {
 
@@ -18,5 +23,11 @@ float Value();
 Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
+
+namespace Internal {
+// The stream the functions above draw from on this thread (the world binds its own when it becomes
+// current); without one, a stream of the thread's own.
+void Bind(RandomStream* stream);
+}  // namespace Internal
 
 }  // namespace seaside::Random

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -105,18 +106,13 @@ struct NavigationWorld::Detour {
     }
 };
 
-NavigationWorld& NavigationWorld::Get() {
-    static NavigationWorld* world = [] {
-        auto* w = new NavigationWorld();  // lives as long as the frame hooks that call it
-        Application::AddPhaseHook(FramePhase::Navigation,
-                                  [] { NavigationWorld::Get().Update(Time::DeltaTime()); });
-        Application::AddPhaseHook(FramePhase::Reset, [] { NavigationWorld::Get().Reset(); });
-        return w;
-    }();
-    return *world;
-}
+SEASIDE_WORLD_MODULE(NavigationWorld, WorldOrder::Navigation);
 
-NavigationWorld::NavigationWorld() : _detour(std::make_unique<Detour>()) {}
+NavigationWorld& NavigationWorld::Get() { return World::Current().Module<NavigationWorld>(); }
+
+NavigationWorld::NavigationWorld() : _detour(std::make_unique<Detour>()) {
+    Application::AddPhaseHook(FramePhase::Navigation, [this] { Update(Time::DeltaTime()); });
+}
 NavigationWorld::~NavigationWorld() = default;
 
 // --- mesh --------------------------------------------------------------------------------------

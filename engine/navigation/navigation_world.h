@@ -1,7 +1,7 @@
 #pragma once
 // NavigationWorld: the one owner of the navigation state of the world: the navigation mesh, the
 // queries on it and the crowd that moves every enabled NavMeshAgent. It runs in the Navigation
-// slot of the frame (after routines, before animation) and is emptied by Application::Reset.
+// slot of the frame (after routines, before animation); one per world (engine/core/world.h).
 //
 // Each frame: agents enabled while there was no mesh join the crowd, destinations set since the
 // last frame are handed to the crowd (so a path is never answered inside SetDestination), the crowd
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/navigation/crowd_agent_handle.h"
 #include "engine/navigation/nav_mesh_builder.h"
@@ -23,7 +24,7 @@ class Object;
 
 class NavigationWorld {
 public:
-    static NavigationWorld& Get();  // also plugs the world into the frame on first use
+    static NavigationWorld& Get();  // the current world's
 
     // Builds the mesh from what GatherNavMeshSources finds. On success the crowd is rebuilt over the
     // new mesh and every enabled agent re-joins it where it stands (its destination asked again);
@@ -58,6 +59,7 @@ public:
 
 private:
     struct Detour;
+    friend struct detail::TypedModuleBox<NavigationWorld>;
     NavigationWorld();
     void RecreateCrowd();
     bool Join(NavMeshAgent& agent);

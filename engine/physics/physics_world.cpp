@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 
 namespace seaside {
@@ -21,18 +22,16 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld* world = new PhysicsWorld();  // lives as long as the frame hooks that call it
-    return *world;
-}
+SEASIDE_WORLD_MODULE(PhysicsWorld, WorldOrder::Physics);
+
+PhysicsWorld& PhysicsWorld::Get() { return World::Current().Module<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld() {
     Reset();
     // A new frame may have moved anything: the first query of the frame rereads the poses.
-    Application::AddPhaseHook(FramePhase::Input, [] { PhysicsWorld::Get().MarkStale(); });
-    Application::AddPhaseHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(); });
-    Application::AddPhaseHook(FramePhase::TriggerDispatch, [] { PhysicsWorld::Get().DispatchEvents(); });
-    Application::AddPhaseHook(FramePhase::Reset, [] { PhysicsWorld::Get().Reset(); });
+    Application::AddPhaseHook(FramePhase::Input, [this] { MarkStale(); });
+    Application::AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
+    Application::AddPhaseHook(FramePhase::TriggerDispatch, [this] { DispatchEvents(); });
 }
 
 void PhysicsWorld::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
 // PhysicsWorld: the one owner of the physics state: collider slots, the broadphase tree, the trigger
-// pairs of the last step, the buffered notifications and the layer settings. The world's reset
-// (FramePhase::Reset) tears it all down; nothing of it lives anywhere else.
+// pairs of the last step, the buffered notifications and the layer settings: one per world
+// (engine/core/world.h), gone with it; nothing of it lives anywhere else.
 //
 // Each fixed step (FramePhase::FixedStep) reads every collider's world pose. The broadphase is
 // incremental: a collider whose bounds left its enlarged box in the tree is re-inserted and looks
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider_handle.h"
 #include "engine/physics/dynamic_aabb_tree.h"
@@ -93,6 +94,7 @@ public:
     bool PairsMatchFullTest();
 
 private:
+    friend struct detail::TypedModuleBox<PhysicsWorld>;
     PhysicsWorld();
     // Whether the collider sits on root or below it (a body never collides with what it carries).
     static bool InHierarchy(const Collider& collider, const GameObject* root);

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace seaside {
@@ -17,12 +18,22 @@ struct FramePool {
     static constexpr std::size_t Classes = 64;  // frames up to 4 KiB are pooled
     std::vector<void*> free[Classes];
 
+    FramePool() = default;
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+    ~FramePool() {
+        for (auto& list : free)
+            for (void* frame : list) ::operator delete(frame);
+    }
+
     static std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule; }
 };
 
+// A cache of memory, not world state: each thread keeps its own, as routines of a world run on its
+// thread.
 FramePool& Pool() {
-    static FramePool* pool = new FramePool();
-    return *pool;
+    thread_local FramePool pool;
+    return pool;
 }
 
 }  // namespace
@@ -65,10 +76,7 @@ WaitRequest ToWaitRequest(const RoutineHandle& other) {
     return {WaitKind::Condition, 0, {[](const void* d) { return !static_cast<const RoutineHandle*>(d)->IsRunning(); }, &other}};
 }
 
-RoutineScheduler& RoutineScheduler::Get() {
-    static RoutineScheduler* scheduler = new RoutineScheduler();
-    return *scheduler;
-}
+RoutineScheduler& RoutineScheduler::Get() { return World::Current().Routines(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();

@@ -2,43 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
+
 namespace seaside::Time {
 namespace {
-struct Clock {
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    double time = 0;
-    double unscaledTime = 0;
-    double fixedTime = 0;
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    float timeScale = 1;
-    float accumulator = 0;
-    std::uint64_t frameCount = 0;
-    bool inFixedStep = false;
-    float frameDeltaTime = 0;  // the scaled delta of the frame, restored after fixed steps
-};
-Clock g;
+Internal::Clock& Clocks() { return Runtime::Get().clock; }
 }  // namespace
 
-float DeltaTime() { return g.deltaTime; }
-float UnscaledDeltaTime() { return g.unscaledDeltaTime; }
-double TimeSinceStart() { return g.time; }
-double UnscaledTime() { return g.unscaledTime; }
-double RealtimeSinceStartup() { return g.unscaledTime; }
-double FixedTime() { return g.fixedTime; }
-float FixedDeltaTime() { return g.fixedDeltaTime; }
-void SetFixedDeltaTime(float seconds) { g.fixedDeltaTime = std::max(seconds, 0.0001f); }
-float MaximumDeltaTime() { return g.maximumDeltaTime; }
-void SetMaximumDeltaTime(float seconds) { g.maximumDeltaTime = std::max(seconds, 0.0001f); }
-float TimeScale() { return g.timeScale; }
-void SetTimeScale(float scale) { g.timeScale = std::max(scale, 0.0f); }
-std::uint64_t FrameCount() { return g.frameCount; }
-bool InFixedStep() { return g.inFixedStep; }
-
-void Internal::Reset() { g = Clock{}; }
+float DeltaTime() { return Clocks().deltaTime; }
+float UnscaledDeltaTime() { return Clocks().unscaledDeltaTime; }
+double TimeSinceStart() { return Clocks().time; }
+double UnscaledTime() { return Clocks().unscaledTime; }
+double RealtimeSinceStartup() { return Clocks().unscaledTime; }
+double FixedTime() { return Clocks().fixedTime; }
+float FixedDeltaTime() { return Clocks().fixedDeltaTime; }
+void SetFixedDeltaTime(float seconds) { Clocks().fixedDeltaTime = std::max(seconds, 0.0001f); }
+float MaximumDeltaTime() { return Clocks().maximumDeltaTime; }
+void SetMaximumDeltaTime(float seconds) { Clocks().maximumDeltaTime = std::max(seconds, 0.0001f); }
+float TimeScale() { return Clocks().timeScale; }
+void SetTimeScale(float scale) { Clocks().timeScale = std::max(scale, 0.0f); }
+std::uint64_t FrameCount() { return Clocks().frameCount; }
+bool InFixedStep() { return Clocks().inFixedStep; }
 
 void Internal::BeginFrame(float realDeltaSeconds) {
+    Internal::Clock& g = Clocks();
     const float real = std::max(realDeltaSeconds, 0.0f);
     ++g.frameCount;
     g.unscaledDeltaTime = real;
@@ -50,6 +37,7 @@ void Internal::BeginFrame(float realDeltaSeconds) {
 }
 
 bool Internal::BeginFixedStep() {
+    Internal::Clock& g = Clocks();
     // A small tolerance keeps 0.02 s frames from skipping a step through rounding.
     if (g.accumulator + 1e-6f < g.fixedDeltaTime) return false;
     g.accumulator -= g.fixedDeltaTime;
@@ -61,10 +49,11 @@ bool Internal::BeginFixedStep() {
 }
 
 void Internal::EndFixedStep() {
+    Internal::Clock& g = Clocks();
     g.inFixedStep = false;
     g.deltaTime = g.frameDeltaTime;
 }
 
-float Internal::Accumulator() { return g.accumulator; }
+float Internal::Accumulator() { return Clocks().accumulator; }
 
 }  // namespace seaside::Time

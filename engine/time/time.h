@@ -22,7 +22,22 @@ bool InFixedStep();
 
 // Used by the frame loop only.
 namespace Internal {
-void Reset();
+// The clocks of one world (its runtime holds them).
+struct Clock {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    float timeScale = 1;
+    float accumulator = 0;
+    std::uint64_t frameCount = 0;
+    bool inFixedStep = false;
+    float frameDeltaTime = 0;  // the scaled delta of the frame, restored after fixed steps
+};
+
 void BeginFrame(float realDeltaSeconds);  // advances the clocks and the frame count
 bool BeginFixedStep();                    // true while a fixed step is due; advances fixed time
 void EndFixedStep();

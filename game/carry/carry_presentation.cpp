@@ -1,11 +1,10 @@
 #include "game/carry/carry_presentation.h"
 
+#include "engine/core/world.h"
+
 namespace seaside::CarryPresentation {
 
-CarryPresentationHooks& Hooks() {
-    static CarryPresentationHooks hooks;
-    return hooks;
-}
+CarryPresentationHooks& Hooks() { return World::Current().Value<CarryPresentationHooks>(); }
 
 void ResetHooks() {
     Hooks() = {};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/content.h"
+#include "engine/core/world.h"
 #include "engine/content/content_loader.h"
 #include "engine/core/application.h"
 #include "engine/core/registry.h"
@@ -18,9 +19,11 @@ namespace seaside {
 namespace {
 // The unlocked flag of each kind as a spawner first saw it. Entries are handles: a kind that was
 // unloaded reads as gone and its entry is dropped.
+struct AuthoredFlags {
+    std::vector<std::pair<Ref<FishType>, bool>> flags;
+};
 std::vector<std::pair<Ref<FishType>, bool>>& AuthoredUnlockFlags() {
-    static std::vector<std::pair<Ref<FishType>, bool>> flags;
-    return flags;
+    return World::Current().Value<AuthoredFlags>().flags;  // the world's: a new one starts clean
 }
 }  // namespace
 

@@ -18,20 +18,7 @@ namespace {
 constexpr int StartSceneIndex = 0;
 }
 
-// The handler in use and the cleared flag belong to one world: a fresh world starts without them.
-void Debug_ReloadHandler::RegisterResetHook() {
-    static const bool registered = [] {
-        Application::AddPhaseHook(FramePhase::Reset, [] {
-            _instance = nullptr;
-            _saveDataCleared = false;
-        });
-        return true;
-    }();
-    (void)registered;
-}
-
 void Debug_ReloadHandler::Awake() {
-    RegisterResetHook();
     _instance = this;
     _saveDataCleared = false;  // the world was rebuilt: the new save store may write again
     GameObject& own = GetGameObject();

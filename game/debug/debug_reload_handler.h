@@ -10,6 +10,8 @@
 // autosave loop and keeps the pause save from running, and no forced save follows.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world_local.h"
+#include "game/framework/world_instance.h"
 
 namespace seaside {
 
@@ -29,12 +31,11 @@ public:
     static bool SaveDataCleared() { return _saveDataCleared; }
 
 private:
-    static void RegisterResetHook();
-
     Ref<GameObject> _persistentObjectsParent;
 
-    static inline Ref<Debug_ReloadHandler> _instance;
-    static inline bool _saveDataCleared = false;
+    static inline WorldInstance<Debug_ReloadHandler> _instance;
+    struct SaveDataClearedTag;
+    static inline WorldLocal<bool, SaveDataClearedTag> _saveDataCleared;
 };
 
 }  // namespace seaside

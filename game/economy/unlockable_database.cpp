@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "game/economy/unlockable_data_check.h"
 
 namespace seaside {
 namespace {
-std::vector<const UnlockableDatabase*>& LiveDatabases() {
-    static std::vector<const UnlockableDatabase*> databases;
-    return databases;
-}
+struct LiveList {
+    std::vector<const UnlockableDatabase*> databases;
+};
+std::vector<const UnlockableDatabase*>& LiveDatabases() { return World::Current().Value<LiveList>().databases; }
 }  // namespace
 
 UnlockableDatabase::UnlockableDatabase() {

@@ -1,12 +1,13 @@
 #pragma once
-// Singleton<T>: the one live instance of a scene component kind. A second instance destroys its own
-// scene object at creation; a destroyed instance counts as none, so a reloaded scene's instance
-// replaces the old one without anything clearing the static.
+// Singleton<T>: the one live instance of a scene component kind in its world. A second instance
+// destroys its own scene object at creation; a destroyed instance counts as none, so a reloaded
+// scene's instance replaces the old one without anything clearing it.
 #include "engine/core/application.h"
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/framework/execution_order.h"
+#include "game/framework/world_instance.h"
 
 namespace seaside {
 
@@ -26,7 +27,7 @@ public:
     }
 
 protected:
-    static inline Ref<T> _instance;
+    static inline WorldInstance<T> _instance;
 };
 
 // Base of data assets that exist once in the project. It adds nothing at run time.

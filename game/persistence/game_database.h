@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/world_local.h"
 #include "game/persistence/base_database.h"
 #include "game/persistence/records/game_data.h"
 
@@ -19,14 +20,15 @@ public:
     std::string DatabaseSaveKey() const override { return SaveKey; }
 
     // The live record; nullptr before the first download.
-    static seaside::GameData* GameData() { return _gameData.get(); }
+    static seaside::GameData* GameData() { return _gameData.Get().get(); }
 
 protected:
     void Upload() override;
     void Download() override;
 
 private:
-    static inline std::unique_ptr<seaside::GameData> _gameData;
+    struct GameDataTag;
+    static inline WorldLocal<std::unique_ptr<seaside::GameData>, GameDataTag> _gameData;
 };
 
 }  // namespace seaside

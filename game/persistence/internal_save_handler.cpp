@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/io/atomic_write.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/file_system.h"
@@ -10,18 +11,7 @@
 
 namespace seaside {
 
-std::string InternalSaveHandler::_saveDataPath;
-Json InternalSaveHandler::_root = Json::object();
-std::unordered_map<std::string, std::size_t> InternalSaveHandler::_index;
-bool InternalSaveHandler::_directoryReady = false;
-BackgroundWrite InternalSaveHandler::_backgroundWrite;
-std::vector<InternalSaveHandler::MemberCache> InternalSaveHandler::_members;
-BackgroundWrite::TextPieces InternalSaveHandler::_pieces;
-std::string InternalSaveHandler::_loadedText;
-std::uint64_t InternalSaveHandler::_readProblemsSeen = 0;
-std::optional<std::string> InternalSaveHandler::_readFailure;
-std::optional<std::string> InternalSaveHandler::_lastWriteFailure;
-std::string InternalSaveHandler::_layoutVersion;
+InternalSaveHandler::Store& InternalSaveHandler::State() { return World::Current().Value<Store>(); }
 
 namespace {
 
@@ -47,11 +37,11 @@ int InternalSaveHandler::CreationOrder() const {
 void InternalSaveHandler::Awake() {
     Singleton<InternalSaveHandler>::Awake();
     WaitForBackgroundWrite();  // a write of an earlier document must land before the file is read
-    _saveDataPath = DataDirectory::FilePath(SaveFileName);
-    _directoryReady = false;
-    _readFailure.reset();
-    _lastWriteFailure.reset();
-    _loadedText.clear();
+    State().saveDataPath = DataDirectory::FilePath(SaveFileName);
+    State().directoryReady = false;
+    State().readFailure.reset();
+    State().lastWriteFailure.reset();
+    State().loadedText.clear();
     ReplaceDocument(Json::object());
 
     std::optional<std::string> text;
@@ -66,13 +56,13 @@ void InternalSaveHandler::Awake() {
         SetOldLayoutAside(*text, *layout);
         text.reset();
     }
-    if (!_readFailure && SavedDbVersionCode() != _dbVersionCode) SetSavedDbVersionCode(_dbVersionCode);
+    if (!State().readFailure && SavedDbVersionCode() != _dbVersionCode) SetSavedDbVersionCode(_dbVersionCode);
     if (text) LoadDocument(std::move(*text), std::move(*parsed));
     if (text && ownCodeUnreadable) {
         detail::JsonReadScope::CountProblem();  // the file as it was is kept aside before the next write
         VeltoLogger::Warning(Describe(LayoutVersionKey) + " is not a string; the preferences told the layout");
     }
-    _layoutVersion = _dbVersionCode;
+    State().layoutVersion = _dbVersionCode;
 }
 
 // The layout a save was written under: its own member when it has one, else the preference store's
@@ -97,21 +87,21 @@ void InternalSaveHandler::Upload(const std::string& key, std::nullptr_t) {
 // A key put again is assigned in place, so it keeps its position; a new key goes last. A value equal
 // to the one held changes nothing, so its text is not made again.
 void InternalSaveHandler::Put(const std::string& key, Json value) {
-    Json::object_t& members = _root.get_ref<Json::object_t&>();
-    if (const auto found = _index.find(key); found != _index.end()) {
+    Json::object_t& members = State().root.get_ref<Json::object_t&>();
+    if (const auto found = State().index.find(key); found != State().index.end()) {
         Json& held = (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
         if (SameJsonValue(held, value)) return;
         held = std::move(value);
-        _members[found->second].textCurrent = false;
+        State().members[found->second].textCurrent = false;
         return;
     }
-    _index.emplace(key, members.size());
+    State().index.emplace(key, members.size());
     AppendMember(members, key, std::move(value));
-    _members.emplace_back();
+    State().members.emplace_back();
 }
 
 void InternalSaveHandler::MarkChanged(const std::string& key) {
-    _members[_index.at(key)].textCurrent = false;
+    State().members[State().index.at(key)].textCurrent = false;
 }
 
 const Json* InternalSaveHandler::Find(const std::string& key) {
@@ -119,22 +109,22 @@ const Json* InternalSaveHandler::Find(const std::string& key) {
 }
 
 Json* InternalSaveHandler::FindHeld(const std::string& key) {
-    const auto found = _index.find(key);
-    if (found == _index.end()) return nullptr;
-    return &(_root.get_ref<Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+    const auto found = State().index.find(key);
+    if (found == State().index.end()) return nullptr;
+    return &(State().root.get_ref<Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(found->second))->second;
 }
 
 void InternalSaveHandler::ReplaceDocument(Json document) {
-    _root = std::move(document);
-    _members.assign(_root.size(), MemberCache{});
+    State().root = std::move(document);
+    State().members.assign(State().root.size(), MemberCache{});
     RebuildIndex();
 }
 
 void InternalSaveHandler::RebuildIndex() {
-    _index.clear();
+    State().index.clear();
     std::size_t position = 0;
-    for (const auto& member : _root.get_ref<const Json::object_t&>())
-        _index.emplace(member.first, position++);
+    for (const auto& member : State().root.get_ref<const Json::object_t&>())
+        State().index.emplace(member.first, position++);
 }
 
 std::string InternalSaveHandler::Describe(const std::string& key) {
@@ -142,10 +132,10 @@ std::string InternalSaveHandler::Describe(const std::string& key) {
 }
 
 void InternalSaveHandler::Delete(const std::string& key) {
-    const auto found = _index.find(key);
-    if (found == _index.end()) return;
-    _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(found->second));
-    _root.erase(key);
+    const auto found = State().index.find(key);
+    if (found == State().index.end()) return;
+    State().members.erase(State().members.begin() + static_cast<std::ptrdiff_t>(found->second));
+    State().root.erase(key);
     RebuildIndex();
 }
 
@@ -168,11 +158,11 @@ void InternalSaveHandler::SetSavedDbVersionCode(const std::string& code) {
 // False when the file exists but cannot be read: that is not a damaged file, so it is reported and
 // left exactly as it is, and nothing is written for the rest of the run.
 bool InternalSaveHandler::ReadSaveFile(std::optional<std::string>& text) {
-    if (!Files::Exists(_saveDataPath)) return true;
+    if (!Files::Exists(State().saveDataPath)) return true;
     std::string read;
-    if (const IoStatus status = CurrentFileSystem().ReadAll(_saveDataPath, read); !status) {
-        _readFailure = "Save file " + _saveDataPath + " cannot be read (" + status.error + ")";
-        VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
+    if (const IoStatus status = CurrentFileSystem().ReadAll(State().saveDataPath, read); !status) {
+        State().readFailure = "Save file " + State().saveDataPath + " cannot be read (" + status.error + ")";
+        VeltoLogger::Error(*State().readFailure + "; it was left as it is and nothing will be saved");
         return false;
     }
     text = std::move(read);
@@ -180,40 +170,40 @@ bool InternalSaveHandler::ReadSaveFile(std::optional<std::string>& text) {
 }
 
 void InternalSaveHandler::SetOldLayoutAside(const std::string& text, const std::string& layout) const {
-    const std::string why = "Save file " + _saveDataPath + " was written under data-layout version " +
+    const std::string why = "Save file " + State().saveDataPath + " was written under data-layout version " +
                             CodeText(layout) + ", not \"" + _dbVersionCode + "\"";
     if (const std::optional<std::string> aside = SetAside(OldLayoutLabel, text, true)) {
         VeltoLogger::Warning(why + "; it was moved to " + *aside + " and the game starts from an empty save");
         return;
     }
-    _readFailure = why + " and could not be set aside";
-    VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
+    State().readFailure = why + " and could not be set aside";
+    VeltoLogger::Error(*State().readFailure + "; it was left as it is and nothing will be saved");
 }
 
 void InternalSaveHandler::LoadDocument(std::string text, JsonParseResult parsed) {
     if (const std::string problem = ProblemWith(parsed, text.size()); !problem.empty()) {
         if (const std::optional<std::string> aside = SetAside(DamagedLabel, text, true)) {
-            VeltoLogger::Error("Save file " + _saveDataPath + " is damaged (" + problem + "); it was moved to " +
+            VeltoLogger::Error("Save file " + State().saveDataPath + " is damaged (" + problem + "); it was moved to " +
                                *aside + " and the game starts from an empty save");
             return;
         }
-        _readFailure = "Save file " + _saveDataPath + " is damaged (" + problem + ") and could not be set aside";
-        VeltoLogger::Error(*_readFailure + "; it was left as it is and nothing will be saved");
+        State().readFailure = "Save file " + State().saveDataPath + " is damaged (" + problem + ") and could not be set aside";
+        VeltoLogger::Error(*State().readFailure + "; it was left as it is and nothing will be saved");
         return;
     }
     ReplaceDocument(std::move(parsed.value));
-    _loadedText = std::move(text);
-    _readProblemsSeen = detail::JsonReadScope::TotalProblems();
+    State().loadedText = std::move(text);
+    State().readProblemsSeen = detail::JsonReadScope::TotalProblems();
 }
 
 // The file goes to the first free "SaveData.<label>-<n>", so earlier copies are kept. Moving it
 // falls back to copying its bytes there; `move` false only copies (the file stays in place).
 std::optional<std::string> InternalSaveHandler::SetAside(const char* label, const std::string& text, bool move) {
-    const std::string stem = _saveDataPath + "." + label + "-";
+    const std::string stem = State().saveDataPath + "." + label + "-";
     for (int n = 1; n < 100000; ++n) {
         std::string aside = stem + std::to_string(n);
         if (Files::Exists(aside)) continue;
-        if ((move && Files::Move(_saveDataPath, aside)) || Files::WriteText(aside, text)) return aside;
+        if ((move && Files::Move(State().saveDataPath, aside)) || Files::WriteText(aside, text)) return aside;
         return std::nullopt;
     }
     return std::nullopt;
@@ -224,32 +214,32 @@ std::optional<std::string> InternalSaveHandler::SetAside(const char* label, cons
 // per load. Checked after every download and before every write.
 void InternalSaveHandler::KeepCopyOfUnreadableValues() {
     const std::uint64_t problems = detail::JsonReadScope::TotalProblems();
-    if (problems == _readProblemsSeen) return;
-    _readProblemsSeen = problems;
-    if (_loadedText.empty()) return;
-    if (const std::optional<std::string> aside = SetAside(DamagedLabel, _loadedText, false)) {
-        VeltoLogger::Error("Save file " + _saveDataPath +
+    if (problems == State().readProblemsSeen) return;
+    State().readProblemsSeen = problems;
+    if (State().loadedText.empty()) return;
+    if (const std::optional<std::string> aside = SetAside(DamagedLabel, State().loadedText, false)) {
+        VeltoLogger::Error("Save file " + State().saveDataPath +
                            " holds values that could not be read as saved (see the warnings); a copy of the "
                            "file as it was is kept at " + *aside);
     } else {
-        VeltoLogger::Error("Save file " + _saveDataPath +
+        VeltoLogger::Error("Save file " + State().saveDataPath +
                            " holds values that could not be read as saved, and no copy of it could be kept");
     }
-    _loadedText = std::string();
+    State().loadedText = std::string();
 }
 
 // --- writing -----------------------------------------------------------------------------------
 
 bool InternalSaveHandler::EnsureSaveDirectory() {
-    _directoryReady = Files::CreateDirectories(Files::DirectoryOf(_saveDataPath));
-    return _directoryReady;
+    State().directoryReady = Files::CreateDirectories(Files::DirectoryOf(State().saveDataPath));
+    return State().directoryReady;
 }
 
 void InternalSaveHandler::WaitForBackgroundWrite() {
-    _backgroundWrite.Wait();
+    State().backgroundWrite.Wait();
 }
 
-// "{\n", member, ",\n", member, ..., "\n}" (or "{}"): the bytes of ToIndentedText(_root). Only the
+// "{\n", member, ",\n", member, ..., "\n}" (or "{}"): the bytes of ToIndentedText(State().root). Only the
 // members whose text is not current are serialised here, into their own string again when no write
 // holds it any more (a finished write has let go of its pieces).
 const BackgroundWrite::TextPieces& InternalSaveHandler::DocumentPieces() {
@@ -257,40 +247,40 @@ const BackgroundWrite::TextPieces& InternalSaveHandler::DocumentPieces() {
     static const auto open = std::make_shared<const std::string>("{\n");
     static const auto separator = std::make_shared<const std::string>(",\n");
     static const auto close = std::make_shared<const std::string>("\n}");
-    const auto& members = _root.get_ref<const Json::object_t&>();
-    _pieces.clear();
+    const auto& members = State().root.get_ref<const Json::object_t&>();
+    State().pieces.clear();
     if (members.empty()) {
-        _pieces.push_back(empty);
-        return _pieces;
+        State().pieces.push_back(empty);
+        return State().pieces;
     }
-    const bool noWriteRunning = _backgroundWrite.IsDone();
+    const bool noWriteRunning = State().backgroundWrite.IsDone();
     std::size_t position = 0;
     for (const auto& [key, value] : members) {
-        MemberCache& cache = _members[position];
+        MemberCache& cache = State().members[position];
         if (!cache.textCurrent) {
             if (!cache.text || !noWriteRunning || cache.text.use_count() != 1)
                 cache.text = std::make_shared<std::string>();
             WriteIndentedMemberText(*cache.text, key, value);
             cache.textCurrent = true;
         }
-        _pieces.push_back(position++ == 0 ? open : separator);
-        _pieces.push_back(cache.text);
+        State().pieces.push_back(position++ == 0 ? open : separator);
+        State().pieces.push_back(cache.text);
     }
-    _pieces.push_back(close);
-    return _pieces;
+    State().pieces.push_back(close);
+    return State().pieces;
 }
 
 // Every file written names its layout; the member is put only when it is missing or differs, so a
 // periodic save allocates nothing for it.
 void InternalSaveHandler::PutLayoutVersion() {
     const Json* held = Find(LayoutVersionKey);
-    if (held && held->is_string() && held->get_ref<const std::string&>() == _layoutVersion) return;
-    Put(LayoutVersionKey, Json(_layoutVersion));
+    if (held && held->is_string() && held->get_ref<const std::string&>() == State().layoutVersion) return;
+    Put(LayoutVersionKey, Json(State().layoutVersion));
 }
 
 bool InternalSaveHandler::SaveToStorage() {
-    if (_readFailure) {
-        _lastWriteFailure = *_readFailure + "; nothing was saved";
+    if (State().readFailure) {
+        State().lastWriteFailure = *State().readFailure + "; nothing was saved";
         return false;
     }
     KeepCopyOfUnreadableValues();
@@ -299,36 +289,36 @@ bool InternalSaveHandler::SaveToStorage() {
     WaitForBackgroundWrite();
     std::string text;
     for (const auto& piece : DocumentPieces()) text += *piece;
-    const std::string directory = Files::DirectoryOf(_saveDataPath);
+    const std::string directory = Files::DirectoryOf(State().saveDataPath);
     IoStatus status = CurrentFileSystem().CreateDirectories(directory);
     if (!status) status.error = "creating the folder " + directory + " failed: " + status.error;
-    if (status) status = WriteFileAtomically(CurrentFileSystem(), _saveDataPath, text);
-    _directoryReady = status.ok;
+    if (status) status = WriteFileAtomically(CurrentFileSystem(), State().saveDataPath, text);
+    State().directoryReady = status.ok;
     if (status) {
-        _lastWriteFailure.reset();
+        State().lastWriteFailure.reset();
         return true;
     }
-    _lastWriteFailure = "Writing " + _saveDataPath + " failed: " + status.error;
-    VeltoLogger::Error(*_lastWriteFailure);
+    State().lastWriteFailure = "Writing " + State().saveDataPath + " failed: " + status.error;
+    VeltoLogger::Error(*State().lastWriteFailure);
     return false;
 }
 
 const BackgroundWrite& InternalSaveHandler::SaveToStorageAsync() {
-    if (_readFailure) return _backgroundWrite;  // reported at load: nothing is written
+    if (State().readFailure) return State().backgroundWrite;  // reported at load: nothing is written
     KeepCopyOfUnreadableValues();
     PutLayoutVersion();
     const BackgroundWrite::TextPieces& pieces = DocumentPieces();
     // The folder is checked once, and again after a failed write, so a periodic save touches no
     // file on the main thread.
-    if (!_directoryReady || !_backgroundWrite.Succeeded()) EnsureSaveDirectory();
-    _backgroundWrite.Start(_saveDataPath, pieces);
-    return _backgroundWrite;
+    if (!State().directoryReady || !State().backgroundWrite.Succeeded()) EnsureSaveDirectory();
+    State().backgroundWrite.Start(State().saveDataPath, pieces);
+    return State().backgroundWrite;
 }
 
 void InternalSaveHandler::ClearSaveData() {
-    if (_readFailure) return;  // the file that could not be read is left as it is
+    if (State().readFailure) return;  // the file that could not be read is left as it is
     WaitForBackgroundWrite();  // or the write would bring the file back
-    Files::Delete(_saveDataPath);
+    Files::Delete(State().saveDataPath);
 }
 
 SEASIDE_REGISTER(InternalSaveHandler) {

@@ -121,13 +121,13 @@ public:
     // Blocks until a background write in flight has finished (a reload that must read it back).
     static void WaitForBackgroundWrite();
 
-    static const Json& Root() { return _root; }
-    static const std::string& SaveDataPath() { return _saveDataPath; }
+    static const Json& Root() { return State().root; }
+    static const std::string& SaveDataPath() { return State().saveDataPath; }
     // Why the save file could not be read at creation (then nothing is written); none when it was
     // read or did not exist.
-    static const std::optional<std::string>& ReadFailure() { return _readFailure; }
+    static const std::optional<std::string>& ReadFailure() { return State().readFailure; }
     // Why the last write on the calling thread (SaveToStorage) failed; none after a success.
-    static const std::optional<std::string>& LastWriteFailure() { return _lastWriteFailure; }
+    static const std::optional<std::string>& LastWriteFailure() { return State().lastWriteFailure; }
 
 private:
     static std::optional<std::string> SavedDbVersionCode();
@@ -152,28 +152,34 @@ private:
 
     std::string _dbVersionCode;
 
-    static std::string _saveDataPath;
-    static Json _root;
-    // Position of each top-level key among the members of _root: the document's own lookup is a
-    // linear search, which would make putting back a few hundred records quadratic.
-    static std::unordered_map<std::string, std::size_t> _index;
-    static bool _directoryReady;
-    static BackgroundWrite _backgroundWrite;
-    // What is kept per member of _root (same positions), so that an unchanged member costs little.
-    struct MemberCache {
-        // Its serialised lines; redone when not current, into the same string once no write holds it.
-        std::shared_ptr<std::string> text;
-        bool textCurrent = false;
+    // What the handler keeps of its world's save file: one per world, so a new world reads its file
+    // afresh and two worlds never share a document.
+    struct Store {
+        std::string saveDataPath;
+        Json root = Json::object();
+        // Position of each top-level key among the members of root: the document's own lookup is a
+        // linear search, which would make putting back a few hundred records quadratic.
+        std::unordered_map<std::string, std::size_t> index;
+        bool directoryReady = false;
+        BackgroundWrite backgroundWrite;
+        // What is kept per member of root (same positions), so that an unchanged member costs little.
+        struct MemberCache {
+            // Its serialised lines; redone when not current, into the same string once no write holds it.
+            std::shared_ptr<std::string> text;
+            bool textCurrent = false;
+        };
+        std::vector<MemberCache> members;
+        BackgroundWrite::TextPieces pieces;  // the last write's pieces, its storage kept
+        // The file as it was read, until a copy of it is kept because some value did not read.
+        std::string loadedText;
+        // Read problems (json_read.h) counted when the file was loaded or last looked at.
+        std::uint64_t readProblemsSeen = 0;
+        std::optional<std::string> readFailure;
+        std::optional<std::string> lastWriteFailure;
+        std::string layoutVersion;  // this build's `_dbVersionCode`, which every write names
     };
-    static std::vector<MemberCache> _members;
-    static BackgroundWrite::TextPieces _pieces;  // the last write's pieces, its storage kept
-    // The file as it was read, until a copy of it is kept because some value did not read.
-    static std::string _loadedText;
-    // Read problems (json_read.h) counted when the file was loaded or last looked at.
-    static std::uint64_t _readProblemsSeen;
-    static std::optional<std::string> _readFailure;
-    static std::optional<std::string> _lastWriteFailure;
-    static std::string _layoutVersion;  // this build's `_dbVersionCode`, which every write names
+    using MemberCache = Store::MemberCache;
+    static Store& State();
 };
 
 // --- templates ---------------------------------------------------------------------------------

@@ -6,15 +6,9 @@
 namespace seaside {
 
 bool HapticsManager::HapticsSupported() {
-    if (!_hapticsSupported) {
-        static const bool hooked = [] {  // a fresh world asks its device again
-            Application::AddPhaseHook(FramePhase::Reset, [] { _hapticsSupported.reset(); });
-            return true;
-        }();
-        (void)hooked;
-        _hapticsSupported = AudioDevice::Current().Haptics().IsSupported();
-    }
-    return *_hapticsSupported;
+    std::optional<bool>& supported = _hapticsSupported;  // a new world asks its device again
+    if (!supported) supported = AudioDevice::Current().Haptics().IsSupported();
+    return *supported;
 }
 
 void HapticsManager::Haptic(HapticType hapticType) {

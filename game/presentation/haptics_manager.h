@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/world_local.h"
 #include "engine/core/registry.h"
 
 namespace seaside {
@@ -40,7 +41,8 @@ public:
 
 private:
     static bool HapticsSupported();
-    static inline std::optional<bool> _hapticsSupported;
+    struct HapticsSupportedTag;
+    static inline WorldLocal<std::optional<bool>, HapticsSupportedTag> _hapticsSupported;
 };
 
 template <>

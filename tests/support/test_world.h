@@ -7,6 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/io/data_directory.h"
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
 #include "engine/render/draw_list.h"
@@ -25,6 +26,14 @@ protected:
         DrawFrames(true);
     }
     void TearDown() override { Application::Reset(); }
+
+    // A new launch with the same command line: the world is built anew, and the data directory it was
+    // given is given again (a reset alone forgets it, as a new process would).
+    static void Relaunch() {
+        const std::string dataDirectory = DataDirectory::CommandLineOverride();
+        Application::Reset();
+        if (!dataDirectory.empty()) DataDirectory::SetCommandLineOverride(dataDirectory);
+    }
 
     static void Step(int frames = 1, float dt = FrameTime) {
         for (int i = 0; i < frames; ++i) {

@@ -45,11 +45,6 @@ AttentionCamera* AttentionCamera::Instance(const char* operation) {
 
 void AttentionCamera::Awake() {
     Singleton::Awake();
-    static const bool hooked = [] {  // a fresh world starts without attention
-        Application::AddPhaseHook(FramePhase::Reset, [] { _hasAttention = false; });
-        return true;
-    }();
-    (void)hooked;
     if (!_camera1 || !_camera2) VeltoLogger::Error("AttentionCamera needs both of its virtual cameras", this);
     _dualCamera = DualCamera(_camera1.Get(), _camera2.Get());
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/world_local.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/ref.h"
 #include "engine/core/wired_event.h"
@@ -100,7 +101,8 @@ private:
     AttentionTargetWithCallback _currentTargetWithCallback;
     std::deque<AttentionTargetWithCallback> _targetsQueue;
 
-    static inline bool _hasAttention = false;
+    struct HasAttentionTag;
+    static inline WorldLocal<bool, HasAttentionTag> _hasAttention;  // a new world starts without
 };
 
 }  // namespace seaside

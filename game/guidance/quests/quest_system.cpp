@@ -14,17 +14,7 @@ int QuestSystem::QuestIndex() {
     return system ? system->_questSaveData.CurrentQuestIndex : 0;
 }
 
-void QuestSystem::Awake() {
-    static const bool hooked = [] {  // a fresh world starts with no listeners of the last one
-        Application::AddPhaseHook(FramePhase::Reset, [] {
-            OnQuestBegin.Clear();
-            OnQuestClaim.Clear();
-        });
-        return true;
-    }();
-    (void)hooked;
-    Singleton<QuestSystem>::Awake();
-}
+void QuestSystem::Awake() { Singleton<QuestSystem>::Awake(); }
 
 void QuestSystem::Start() {
     SaveManager::TryDownload(_saveSystemKey, _questSaveData);

@@ -16,13 +16,14 @@
 //   chain starts again at its first quest, whose record is dropped; quests whose goal is met already
 //   complete as they begin, so nothing built is asked for twice.
 //
-// OnQuestBegin and OnQuestClaim are static and cleared with the world (Application::Reset).
+// OnQuestBegin and OnQuestClaim belong to the world: a new world starts with no listeners.
 // Completions() lists, in order, when each quest of this run reached its goal and was claimed (the
 // headless summary reads it).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/world_event.h"
 #include "engine/content/content_check.h"
 #include "engine/core/event.h"
 #include "engine/io/json.h"
@@ -54,8 +55,10 @@ class QuestSystem : public Singleton<QuestSystem>, public IQuestSaveHandler, pub
     SEASIDE_TYPE(QuestSystem, Singleton<QuestSystem>)
 
 public:
-    static inline Event<QuestBase*> OnQuestBegin;
-    static inline Event<QuestBase*> OnQuestClaim;
+    struct QuestBeginTag;
+    struct QuestClaimTag;
+    static inline WorldEvent<QuestBeginTag, QuestBase*> OnQuestBegin;
+    static inline WorldEvent<QuestClaimTag, QuestBase*> OnQuestClaim;
 
     static QuestSystem* Instance() { return _instance.Get(); }
     // The running (or next) quest's index; 0 without a quest system.

@@ -57,7 +57,7 @@ protected:
 
     // A new launch: everything is torn down and the preference store is read again from its file.
     static void Relaunch() {
-        Application::Reset();
+        WorldTest::Relaunch();
         PreferenceStore::Reset();
     }
 
