@@ -15,6 +15,10 @@ AnimationSystem& AnimationSystem::Get() { return World::Current().Module<Animati
 
 AnimationSystem::AnimationSystem() {
     Application::AddPhaseHook(FramePhase::Animation, [this] { Update(Time::DeltaTime()); });
+    Application::AddPhaseHook(FramePhase::Reset, [this] {  // animators go with the world, unstepped
+        _animators.clear();
+        _holes = false;
+    });
 }
 
 void AnimationSystem::Add(Animator& animator) {

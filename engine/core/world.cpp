@@ -84,7 +84,10 @@ World::Scope::Scope(World& world) : _previous(detail::currentWorld) { detail::Bi
 World::Scope::~Scope() { detail::Bind(_previous); }
 
 void World::Rebuild() {
-    TearDown();
+    if (_runtime) {
+        const Scope scope(*this);
+        TearDownKeepingHandles();
+    }
     Build();
 }
 
@@ -95,7 +98,7 @@ std::vector<const char*> World::DeclaredModules() {
 }
 
 void World::Build() {
-    _handles = std::make_unique<detail::HandleTable>();
+    if (!_handles) _handles = std::make_unique<detail::HandleTable>();
     _random = std::make_unique<RandomStream>();
     const Scope scope(*this);  // modules plug into this world's frame as they are built
     _routines = std::make_unique<RoutineScheduler>();
@@ -109,6 +112,11 @@ void World::Build() {
 void World::TearDown() {
     if (!_runtime) return;
     const Scope scope(*this);
+    TearDownKeepingHandles();
+    _handles.reset();
+}
+
+void World::TearDownKeepingHandles() {
     _runtime->DestroyEverything();  // components go while the modules they use still stand
     // In reverse order of making. A slot reads as empty before its state goes, so a destructor that
     // reaches for a value already gone gets a fresh one, destroyed in its turn.
@@ -122,7 +130,6 @@ void World::TearDown() {
     _runtime.reset();
     _routines.reset();
     _random.reset();
-    _handles.reset();
 }
 
 void World::Grow(std::size_t size) {

@@ -113,7 +113,9 @@ public:
     };
 
     // Destroys everything the world holds (scenes and objects first, then modules in reverse order)
-    // and builds it again: a fresh world at the same address.
+    // and builds it again: a fresh world at the same address. The handle table stays, so a handle of
+    // the old world never reads as an object of the new one, and an object made outside any scene
+    // (a test's asset) keeps its identity.
     void Rebuild();
 
     bool IsBuilt() const { return _handles != nullptr; }
@@ -144,6 +146,7 @@ public:
 private:
     void Build();
     void TearDown();
+    void TearDownKeepingHandles();  // with this world current
     void Grow(std::size_t size);
     void Adopt(std::size_t slot, std::unique_ptr<detail::ModuleBox> box);
 

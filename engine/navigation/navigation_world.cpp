@@ -112,6 +112,7 @@ NavigationWorld& NavigationWorld::Get() { return World::Current().Module<Navigat
 
 NavigationWorld::NavigationWorld() : _detour(std::make_unique<Detour>()) {
     Application::AddPhaseHook(FramePhase::Navigation, [this] { Update(Time::DeltaTime()); });
+    Application::AddPhaseHook(FramePhase::Reset, [this] { Reset(); });  // agents leave a crowd that is gone
 }
 NavigationWorld::~NavigationWorld() = default;
 

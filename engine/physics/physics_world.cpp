@@ -32,6 +32,8 @@ PhysicsWorld::PhysicsWorld() {
     Application::AddPhaseHook(FramePhase::Input, [this] { MarkStale(); });
     Application::AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
     Application::AddPhaseHook(FramePhase::TriggerDispatch, [this] { DispatchEvents(); });
+    // The world is going: colliders leave without exits, as nobody is left to hear them.
+    Application::AddPhaseHook(FramePhase::Reset, [this] { Reset(); });
 }
 
 void PhysicsWorld::Reset() {

@@ -235,11 +235,13 @@ TEST_F(ContentFlowTest, PrefabsInstantiatedAtRunTimeWakeInsideTheCall) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "prefabs/none.json:: missing file \"prefabs/none.json\""));
 }
 
-TEST_F(ContentFlowTest, TemplatesAreRebuiltAfterTheWorldIsReset) {
+TEST_F(ContentFlowTest, AResetWorldHasNoContentAndOpeningItAgainBuildsFreshTemplates) {
     OpenOrFail(FixtureDir("basic"));
     SceneManager::CreateScene("s");
     ASSERT_NE(Content::InstantiatePrefab("prefabs/stall.json"), nullptr);
-    Application::Reset();  // takes the template scene with it
+    Application::Reset();  // the content and its templates go with the world
+    EXPECT_FALSE(Content::IsOpen());
+    OpenOrFail(FixtureDir("basic"));
     SceneManager::CreateScene("s");
     GameObject* again = Content::InstantiatePrefab("prefabs/stall.json");
     ASSERT_NE(again, nullptr);

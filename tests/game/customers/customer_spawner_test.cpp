@@ -104,14 +104,12 @@ TEST_F(CustomerSpawnerTest, NothingIsMadeWhileNoStandPointIsFreeOrNothingCanBeOr
     EXPECT_EQ(MadeCounter::made, 2) << "no spawn without a positive weight";
 }
 
-TEST_F(CustomerSpawnerTest, AWorldBuiltAnewStartsWithTheAuthoredUnlockFlags) {
+// A scene built again in the same world (a reload keeps the assets) starts from the authored flags.
+TEST_F(CustomerSpawnerTest, ASpawnerBuiltAgainStartsWithTheAuthoredUnlockFlags) {
     auto kind = MakeKind("Kind", 10, false);
-    MakeSpawner(KindList({kind.get()}), {});
+    CustomerSpawner* first = MakeSpawner(KindList({kind.get()}), {});
     kind->SetIsUnlocked(true);  // as an active station does
-    Application::Reset();
-    SceneManager::CreateScene("again");
-    queue = MakeQueue<Queue_Customer>();  // the reset destroyed the first world's
-    customerTemplate = MakeCustomerTemplate();
+    DestroyImmediate(first->gameObject());
     MakeSpawner(KindList({kind.get()}), {});
     EXPECT_FALSE(kind->IsUnlocked());
 }

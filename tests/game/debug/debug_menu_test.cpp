@@ -104,13 +104,13 @@ TEST_F(DebugMenuTest, AStoredStateOfTheWrongShapeStartsAfresh) {
     for (const char* text : stored) {
         SCOPED_TRACE(text);
         PreferenceStore::SetString(Debug_UI_Menu::PREFERENCE_KEY, text);
-        Application::Reset();
+        Relaunch();
         BuildMenu();
         EXPECT_EQ(AmountField(0)->GetText(), "25");
     }
     // A record without amounts is used as it is: no field gets a default.
     PreferenceStore::SetString(Debug_UI_Menu::PREFERENCE_KEY, "{}");
-    Application::Reset();
+    Relaunch();
     BuildMenu();
     EXPECT_EQ(AmountField(0)->GetText(), "");
 }

@@ -155,7 +155,7 @@ TEST_F(UpgradeRestartTest, FreshLaunchReadsTheSavedBalancesAndLevels) {
     Play();
     SaveManager::ForceSave();
 
-    Application::Reset();
+    Relaunch();
     SetBuildList();
     level = std::make_unique<LevelEconomy>();  // the authored values, as a new process has them
     ASSERT_EQ(level->boat->Upgrades().at(0).CurrentUpgradeIndex(), 0);

@@ -113,7 +113,7 @@ TEST_F(GameDatabaseTest, AReloadReadsTheRecordAgainAndHooksAnAssetSubsystemOnce)
     CreateWorld();
     _purse.Add(1);
     SaveManager::ForceSave();
-    Application::Reset();
+    Relaunch();
     _purse.coins = 0;
     CreateWorld();
     EXPECT_EQ(_purse.coins, 11);
