@@ -6,8 +6,6 @@
 
 namespace seaside {
 
-void AssistantStorerBehaviour::Start() { StartMachine(*this, /*keepAuthoredDefaultPosition=*/true); }
-
 Shelf* AssistantStorerBehaviour::SuitableShelf() const {
     const Staff* staff = GetStaff();
     const FishStack* stack = staff ? staff->Stack() : nullptr;

@@ -11,26 +11,16 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/assistants/assistant_states.h"
 #include "game/assistants/coast_fed_assistant_behaviour.h"
 #include "game/stations/shelf.h"
 
 namespace seaside {
 
-class AssistantStorer_IdleState;
-class AssistantStorer_FishReceiveState;
-class AssistantStorer_FishGiveState;
-
-class AssistantStorerBehaviour : public CoastFedAssistantBehaviour {
+class AssistantStorerBehaviour final
+    : public AssistantKind<AssistantStorerBehaviour, CoastFedAssistantBehaviour, /*keepsAuthoredHome=*/true> {
     SEASIDE_TYPE(AssistantStorerBehaviour, CoastFedAssistantBehaviour)
 
 public:
-    using IdleState = AssistantStorer_IdleState;
-    using FetchingState = AssistantStorer_FishReceiveState;
-    using DeliveringState = AssistantStorer_FishGiveState;
-
-    void Start() override;
-
     // Chooses the shelf for what it carries and walks to it; false (nothing chosen) when no
     // carried product fits any shelf.
     bool GoToShelf();
@@ -48,21 +38,6 @@ public:
 private:
     std::vector<Ref<Shelf>> _shelves;
     Ref<Shelf> _shelf;
-};
-
-using AssistantStorerStateBase = AssistantStateBase<AssistantStorerBehaviour>;
-
-class AssistantStorer_IdleState final : public AssistantIdleStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantIdleStateOf::AssistantIdleStateOf;
-};
-class AssistantStorer_FishReceiveState final : public AssistantFetchingStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantFetchingStateOf::AssistantFetchingStateOf;
-};
-class AssistantStorer_FishGiveState final : public AssistantDeliveringStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantDeliveringStateOf::AssistantDeliveringStateOf;
 };
 
 }  // namespace seaside
