@@ -21,7 +21,7 @@ Shelf* AssistantStorerBehaviour::SuitableShelf() const {
     return nullptr;
 }
 
-bool AssistantStorerBehaviour::GoToShelf() {
+bool AssistantStorerBehaviour::GoToDestination() {
     Shelf* shelf = SuitableShelf();
     if (!shelf) return false;
     _shelf = shelf;

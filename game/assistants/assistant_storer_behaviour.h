@@ -21,9 +21,6 @@ class AssistantStorerBehaviour final
     SEASIDE_TYPE(AssistantStorerBehaviour, CoastFedAssistantBehaviour)
 
 public:
-    // Chooses the shelf for what it carries and walks to it; false (nothing chosen) when no
-    // carried product fits any shelf.
-    bool GoToShelf();
     // The shelf the chooser would pick now, or nullptr.
     Shelf* SuitableShelf() const;
 
@@ -32,7 +29,9 @@ public:
     void SetShelves(std::vector<Ref<Shelf>> shelves) { _shelves = std::move(shelves); }
 
     bool DestinationHasRoom() const { return SuitableShelf() != nullptr; }
-    bool GoToDestination() { return GoToShelf(); }
+    // Chooses the shelf for what it carries and walks to it; false (nothing chosen) when no
+    // carried product fits any shelf.
+    bool GoToDestination();
     bool DestinationStillTakes() const;
 
 private:

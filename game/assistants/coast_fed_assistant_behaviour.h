@@ -18,9 +18,9 @@ class CoastFedAssistantBehaviour : public AssistantBehaviour {
 
 public:
     // The passive-income spot is set, active and holds a fish, or the coast's stack holds one.
-    bool FishAvailability() const;
+    bool SourceCanServe() const;
     // To the coast's assistant point while its stack holds a fish, else to the spot's.
-    bool GoToFish();
+    bool GoToSource();
 
     CoastFishPicker* Coast() const { return _coast.Get(); }
     PassiveIncome* GetPassiveIncome() const { return _passiveIncome.Get(); }
@@ -28,9 +28,6 @@ public:
         _coast = coast;
         _passiveIncome = passiveIncome;
     }
-
-    bool SourceCanServe() const { return FishAvailability(); }
-    bool GoToSource() { return GoToFish(); }
 
 private:
     Ref<CoastFishPicker> _coast;

@@ -16,17 +16,12 @@ class ShelfSupplierAssistantBehaviour : public AssistantBehaviour {
 
 public:
     // The shelf is active and its stack holds fewer products than it takes.
-    bool ShelfAvailability() const;
-    bool GoToShelf();
+    bool DestinationHasRoom() const;
+    // True: the one shelf is the destination, whether or not it could be walked to.
+    bool GoToDestination();
 
     Shelf* GetShelf() const { return _shelf.Get(); }
     void SetShelf(Shelf* shelf) { _shelf = shelf; }
-
-    bool DestinationHasRoom() const { return ShelfAvailability(); }
-    bool GoToDestination() {
-        GoToShelf();
-        return true;  // the one shelf is the destination, whether or not it could be walked to
-    }
 
 private:
     Ref<Shelf> _shelf;
