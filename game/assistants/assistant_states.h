@@ -1,7 +1,7 @@
 #pragma once
-// The three states every assistant kind runs, written once over the kind's behaviour B. B names
-// its concrete state classes (B::IdleState, B::FetchingState, B::DeliveringState: the machine keys
-// states by their exact class) and answers HasEnoughFish, SourceCanServe, DestinationHasRoom,
+// The three states every assistant kind runs, written once over the kind's behaviour B (the machine
+// keys states by their exact class, so each kind's instantiations are states of their own). B names
+// them (B::IdleState, B::FetchingState, B::DeliveringState; AssistantKind below does) and answers HasEnoughFish, SourceCanServe, DestinationHasRoom,
 // DestinationStillTakes, GoToSource, GoToDestination (false: no destination fits what it carries) and
 // GoToDefaultPosition.
 //
@@ -84,6 +84,19 @@ public:
 
 private:
     int _carried = 0;  // products held at the last look, to count what was handed over
+};
+
+// The base of a concrete assistant kind Self, derived from Base (an AssistantBehaviour): names the
+// kind's three states and starts its machine at the first frame. Unless the kind keeps its authored
+// home (keepsAuthoredHome), it waits where it stood at that frame.
+template <class Self, class Base, bool keepsAuthoredHome = false>
+class AssistantKind : public Base {
+public:
+    using IdleState = AssistantIdleStateOf<Self>;
+    using FetchingState = AssistantFetchingStateOf<Self>;
+    using DeliveringState = AssistantDeliveringStateOf<Self>;
+
+    void Start() override { this->StartMachine(static_cast<Self&>(*this), keepsAuthoredHome); }
 };
 
 }  // namespace seaside

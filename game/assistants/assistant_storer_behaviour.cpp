@@ -6,8 +6,6 @@
 
 namespace seaside {
 
-void AssistantStorerBehaviour::Start() { StartMachine(*this, /*keepAuthoredDefaultPosition=*/true); }
-
 Shelf* AssistantStorerBehaviour::SuitableShelf() const {
     const Staff* staff = GetStaff();
     const FishStack* stack = staff ? staff->Stack() : nullptr;
@@ -23,7 +21,7 @@ Shelf* AssistantStorerBehaviour::SuitableShelf() const {
     return nullptr;
 }
 
-bool AssistantStorerBehaviour::GoToShelf() {
+bool AssistantStorerBehaviour::GoToDestination() {
     Shelf* shelf = SuitableShelf();
     if (!shelf) return false;
     _shelf = shelf;

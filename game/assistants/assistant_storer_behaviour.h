@@ -11,29 +11,16 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/assistants/assistant_states.h"
 #include "game/assistants/coast_fed_assistant_behaviour.h"
 #include "game/stations/shelf.h"
 
 namespace seaside {
 
-class AssistantStorer_IdleState;
-class AssistantStorer_FishReceiveState;
-class AssistantStorer_FishGiveState;
-
-class AssistantStorerBehaviour : public CoastFedAssistantBehaviour {
+class AssistantStorerBehaviour final
+    : public AssistantKind<AssistantStorerBehaviour, CoastFedAssistantBehaviour, /*keepsAuthoredHome=*/true> {
     SEASIDE_TYPE(AssistantStorerBehaviour, CoastFedAssistantBehaviour)
 
 public:
-    using IdleState = AssistantStorer_IdleState;
-    using FetchingState = AssistantStorer_FishReceiveState;
-    using DeliveringState = AssistantStorer_FishGiveState;
-
-    void Start() override;
-
-    // Chooses the shelf for what it carries and walks to it; false (nothing chosen) when no
-    // carried product fits any shelf.
-    bool GoToShelf();
     // The shelf the chooser would pick now, or nullptr.
     Shelf* SuitableShelf() const;
 
@@ -42,27 +29,14 @@ public:
     void SetShelves(std::vector<Ref<Shelf>> shelves) { _shelves = std::move(shelves); }
 
     bool DestinationHasRoom() const { return SuitableShelf() != nullptr; }
-    bool GoToDestination() { return GoToShelf(); }
+    // Chooses the shelf for what it carries and walks to it; false (nothing chosen) when no
+    // carried product fits any shelf.
+    bool GoToDestination();
     bool DestinationStillTakes() const;
 
 private:
     std::vector<Ref<Shelf>> _shelves;
     Ref<Shelf> _shelf;
-};
-
-using AssistantStorerStateBase = AssistantStateBase<AssistantStorerBehaviour>;
-
-class AssistantStorer_IdleState final : public AssistantIdleStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantIdleStateOf::AssistantIdleStateOf;
-};
-class AssistantStorer_FishReceiveState final : public AssistantFetchingStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantFetchingStateOf::AssistantFetchingStateOf;
-};
-class AssistantStorer_FishGiveState final : public AssistantDeliveringStateOf<AssistantStorerBehaviour> {
-public:
-    using AssistantDeliveringStateOf::AssistantDeliveringStateOf;
 };
 
 }  // namespace seaside

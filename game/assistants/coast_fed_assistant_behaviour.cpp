@@ -5,11 +5,11 @@
 
 namespace seaside {
 
-bool CoastFedAssistantBehaviour::FishAvailability() const {
+bool CoastFedAssistantBehaviour::SourceCanServe() const {
     return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get());
 }
 
-bool CoastFedAssistantBehaviour::GoToFish() {
+bool CoastFedAssistantBehaviour::GoToSource() {
     return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get()), "fish");
 }
 

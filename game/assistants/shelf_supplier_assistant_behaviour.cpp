@@ -5,11 +5,12 @@
 
 namespace seaside {
 
-bool ShelfSupplierAssistantBehaviour::ShelfAvailability() const { return AssistantPlaces::ShelfHasRoom(_shelf.Get()); }
+bool ShelfSupplierAssistantBehaviour::DestinationHasRoom() const { return AssistantPlaces::ShelfHasRoom(_shelf.Get()); }
 
-bool ShelfSupplierAssistantBehaviour::GoToShelf() {
+bool ShelfSupplierAssistantBehaviour::GoToDestination() {
     const Shelf* shelf = _shelf.Get();
-    return WalkTo(shelf ? shelf->AssistantPoint() : nullptr, "shelf");
+    WalkTo(shelf ? shelf->AssistantPoint() : nullptr, "shelf");
+    return true;
 }
 
 SEASIDE_REGISTER(ShelfSupplierAssistantBehaviour) { t.Field("_shelf", &ShelfSupplierAssistantBehaviour::_shelf); }

@@ -3,9 +3,7 @@
 namespace seaside {
 
 SEASIDE_REGISTER(BoatStatAsset) {}
-SEASIDE_REGISTER(BoatStatUpgrade) {
-    StatUpgrade<BoatStat, BoatStatAsset>::DescribeFields(t);
-}
+SEASIDE_REGISTER(BoatStatUpgrade) { BoatStatUpgrade::DescribeFields(t); }
 SEASIDE_REGISTER(BoatStatUpgradeSystem) {}
 
 }  // namespace seaside

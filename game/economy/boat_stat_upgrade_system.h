@@ -17,14 +17,12 @@ public:
     int Capacity() const { return Value().Capacity; }
 };
 
-class BoatStatUpgrade : public StatUpgrade<BoatStat, BoatStatAsset> {
+class BoatStatUpgrade : public StatUpgrade<BoatStatAsset> {
     SEASIDE_RECORD(BoatStatUpgrade)
 };
 
-using BoatStatUpgradeSystemBase = StatUpgradeGroup<BoatStatAsset, BoatStatUpgrade, BoatStat>;
-
-class BoatStatUpgradeSystem : public BoatStatUpgradeSystemBase {
-    SEASIDE_TYPE(BoatStatUpgradeSystem, BoatStatUpgradeSystemBase)
+class BoatStatUpgradeSystem : public StatUpgradeGroup<BoatStatUpgrade> {
+    SEASIDE_TYPE(BoatStatUpgradeSystem, StatUpgradeGroup<BoatStatUpgrade>)
 };
 
 }  // namespace seaside

@@ -3,9 +3,7 @@
 namespace seaside {
 
 SEASIDE_REGISTER(FloatStatAsset) {}
-SEASIDE_REGISTER(FloatStatUpgrade) {
-    StatUpgrade<float, FloatStatAsset>::DescribeFields(t);
-}
+SEASIDE_REGISTER(FloatStatUpgrade) { FloatStatUpgrade::DescribeFields(t); }
 SEASIDE_REGISTER(FloatStatUpgradeSystem) {}
 
 }  // namespace seaside

@@ -10,14 +10,12 @@ class FloatStatAsset : public StatAsset<float> {
     SEASIDE_TYPE(FloatStatAsset, StatAsset<float>)
 };
 
-class FloatStatUpgrade : public StatUpgrade<float, FloatStatAsset> {
+class FloatStatUpgrade : public StatUpgrade<FloatStatAsset> {
     SEASIDE_RECORD(FloatStatUpgrade)
 };
 
-using FloatStatUpgradeSystemBase = StatUpgradeGroup<FloatStatAsset, FloatStatUpgrade, float>;
-
-class FloatStatUpgradeSystem : public FloatStatUpgradeSystemBase {
-    SEASIDE_TYPE(FloatStatUpgradeSystem, FloatStatUpgradeSystemBase)
+class FloatStatUpgradeSystem : public StatUpgradeGroup<FloatStatUpgrade> {
+    SEASIDE_TYPE(FloatStatUpgradeSystem, StatUpgradeGroup<FloatStatUpgrade>)
 };
 
 }  // namespace seaside

@@ -3,9 +3,7 @@
 namespace seaside {
 
 SEASIDE_REGISTER(GunStatAsset) {}
-SEASIDE_REGISTER(GunStatUpgrade) {
-    StatUpgrade<GunStat, GunStatAsset>::DescribeFields(t);
-}
+SEASIDE_REGISTER(GunStatUpgrade) { GunStatUpgrade::DescribeFields(t); }
 SEASIDE_REGISTER(GunStatUpgradeSystem) {}
 
 }  // namespace seaside

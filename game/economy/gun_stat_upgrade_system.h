@@ -16,14 +16,12 @@ public:
     int NetCapacity() const { return Value().NetCapacity; }
 };
 
-class GunStatUpgrade : public StatUpgrade<GunStat, GunStatAsset> {
+class GunStatUpgrade : public StatUpgrade<GunStatAsset> {
     SEASIDE_RECORD(GunStatUpgrade)
 };
 
-using GunStatUpgradeSystemBase = StatUpgradeGroup<GunStatAsset, GunStatUpgrade, GunStat>;
-
-class GunStatUpgradeSystem : public GunStatUpgradeSystemBase {
-    SEASIDE_TYPE(GunStatUpgradeSystem, GunStatUpgradeSystemBase)
+class GunStatUpgradeSystem : public StatUpgradeGroup<GunStatUpgrade> {
+    SEASIDE_TYPE(GunStatUpgradeSystem, StatUpgradeGroup<GunStatUpgrade>)
 };
 
 }  // namespace seaside

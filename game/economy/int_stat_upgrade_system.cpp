@@ -3,9 +3,7 @@
 namespace seaside {
 
 SEASIDE_REGISTER(IntStatAsset) {}
-SEASIDE_REGISTER(IntStatUpgrade) {
-    StatUpgrade<int, IntStatAsset>::DescribeFields(t);
-}
+SEASIDE_REGISTER(IntStatUpgrade) { IntStatUpgrade::DescribeFields(t); }
 SEASIDE_REGISTER(IntStatUpgradeSystem) {}
 
 }  // namespace seaside

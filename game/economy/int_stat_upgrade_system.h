@@ -10,14 +10,12 @@ class IntStatAsset : public StatAsset<int> {
     SEASIDE_TYPE(IntStatAsset, StatAsset<int>)
 };
 
-class IntStatUpgrade : public StatUpgrade<int, IntStatAsset> {
+class IntStatUpgrade : public StatUpgrade<IntStatAsset> {
     SEASIDE_RECORD(IntStatUpgrade)
 };
 
-using IntStatUpgradeSystemBase = StatUpgradeGroup<IntStatAsset, IntStatUpgrade, int>;
-
-class IntStatUpgradeSystem : public IntStatUpgradeSystemBase {
-    SEASIDE_TYPE(IntStatUpgradeSystem, IntStatUpgradeSystemBase)
+class IntStatUpgradeSystem : public StatUpgradeGroup<IntStatUpgrade> {
+    SEASIDE_TYPE(IntStatUpgradeSystem, StatUpgradeGroup<IntStatUpgrade>)
 };
 
 }  // namespace seaside

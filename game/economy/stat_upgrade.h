@@ -1,20 +1,26 @@
 #pragma once
-// StatUpgrade<V, A>: one upgrade level of a stat: its display name, the stat's absolute value at this
-// level and the price of reaching it from the level before (the first level's price is never paid).
+// StatUpgrade<A>: one upgrade level of a stat asset of type A (a StatAsset<V>): its display name, the
+// stat's absolute value at this level and the price of reaching it from the level before (the first
+// level's price is never paid).
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/registry.h"
 #include "game/economy/price.h"
 
 namespace seaside {
 
-template <class V, class A>
+template <class A>
 class StatUpgrade {
 public:
+    using Stat = A;
+    using Value = std::remove_cvref_t<decltype(std::declval<const A&>().Value())>;
+
     virtual ~StatUpgrade() = default;
 
     const std::string& UpgradeName() const { return _upgradeName; }
-    const V& UpgradeValue() const { return _upgradeValue; }
+    const Value& UpgradeValue() const { return _upgradeValue; }
     const seaside::Price& Price() const { return _price; }
 
     // The stat changes before the balance does, so listeners of the stat see the new value first.
@@ -37,7 +43,7 @@ public:
 
 protected:
     std::string _upgradeName;
-    V _upgradeValue{};
+    Value _upgradeValue{};
     seaside::Price _price;
 };
 

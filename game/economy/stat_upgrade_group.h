@@ -1,11 +1,11 @@
 #pragma once
-// StatUpgradeGroup<A, U, V>: a database subsystem that owns, for several stats, an ordered list of
-// upgrade levels. A is the stat asset type (a StatAsset<V>), U the upgrade level type (a
-// StatUpgrade<V, A>), V the stat value type. The group saves the reached level of every stat under
+// StatUpgradeGroup<U>: a database subsystem that owns, for several stats, an ordered list of
+// upgrade levels. U is the upgrade level type (a StatUpgrade<A>); A, its stat asset type (a
+// StatAsset<V>), and V, the stat value type, follow from it. The group saves the reached level of every stat under
 // its id in the game data's stat upgrade map and restores it, re-applying the level's value, when
 // the database downloads.
 //
-// One upgradeable stat of a group is a StatUpgradeGroup<A, U, V>::StatUpgradeData (nested, so it
+// One upgradeable stat of a group is a StatUpgradeGroup<U>::StatUpgradeData (nested, so it
 // never mixes with the saved record of the same name in game/persistence/records). Its agent for
 // the upgrade menu is a StatUpgradeData::UpgradeAgent (upgrade_agent.h).
 //
@@ -30,11 +30,14 @@
 
 namespace seaside {
 
-template <class A, class U, class V>
+template <class U>
 class StatUpgradeGroup : public Asset, public IDatabaseSubsystem, public IContentCheck {
     SEASIDE_GENERIC_TYPE(StatUpgradeGroup, Asset, "StatUpgradeGroup<" + ValueTypeLabel<V>() + ">")
 
 public:
+    using A = typename U::Stat;
+    using V = typename U::Value;
+
     class StatUpgradeData {
         SEASIDE_GENERIC_RECORD(StatUpgradeData, "StatUpgradeData<" + ValueTypeLabel<V>() + ">")
 
@@ -224,10 +227,10 @@ private:
     Event<> _updated;
 };
 
-template <class A, class U, class V>
-struct TypeDescriber<StatUpgradeGroup<A, U, V>> {
-    static void Describe(TypeBuilder<StatUpgradeGroup<A, U, V>>& t) {
-        using Group = StatUpgradeGroup<A, U, V>;
+template <class U>
+struct TypeDescriber<StatUpgradeGroup<U>> {
+    static void Describe(TypeBuilder<StatUpgradeGroup<U>>& t) {
+        using Group = StatUpgradeGroup<U>;
         t.template Implements<IDatabaseSubsystem>()
             .template Implements<IContentCheck>()
             .Field("_groupId", &Group::_groupId)

@@ -26,7 +26,7 @@ SEASIDE_REGISTER(CannedFishMaker) {
         .Field("_anim", &CannedFishMaker::_anim)
         .Field("_particle", &CannedFishMaker::_particle);
 }
-SEASIDE_REGISTER(CannedFishMaker_Receiver) { t.Field("_cannedFishMaker", &CannedFishMaker_Receiver::_cannedFishMaker); }
-SEASIDE_REGISTER(CannedFishMaker_Giver) { t.Field("_cannedFishMaker", &CannedFishMaker_Giver::_cannedFishMaker); }
+SEASIDE_REGISTER(CannedFishMaker_Receiver) { CannedFishMaker_Receiver::DescribeStation(t, "_cannedFishMaker"); }
+SEASIDE_REGISTER(CannedFishMaker_Giver) { CannedFishMaker_Giver::DescribeStation(t, "_cannedFishMaker"); }
 
 }  // namespace seaside

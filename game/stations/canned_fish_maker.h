@@ -37,26 +37,12 @@ private:
     Ref<ParticleSystem> _particle;
 };
 
-class CannedFishMaker_Receiver : public StationReceiver {
+class CannedFishMaker_Receiver final : public StationReceiverOf<CannedFishMaker> {
     SEASIDE_TYPE(CannedFishMaker_Receiver, StationReceiver)
-
-public:
-    ProcessingStation* Station() const override { return _cannedFishMaker.Get(); }
-    void SetStation(CannedFishMaker* station) { _cannedFishMaker = station; }
-
-private:
-    Ref<CannedFishMaker> _cannedFishMaker;
 };
 
-class CannedFishMaker_Giver : public StationGiver {
+class CannedFishMaker_Giver final : public StationGiverOf<CannedFishMaker> {
     SEASIDE_TYPE(CannedFishMaker_Giver, StationGiver)
-
-public:
-    ProcessingStation* Station() const override { return _cannedFishMaker.Get(); }
-    void SetStation(CannedFishMaker* station) { _cannedFishMaker = station; }
-
-private:
-    Ref<CannedFishMaker> _cannedFishMaker;
 };
 
 }  // namespace seaside

@@ -12,7 +12,7 @@ SEASIDE_REGISTER(CookingPlace) {
     t.Implements<IFeedbackSource>()
         .Field("_friedFishType", &CookingPlace::_friedFishType).Field("_chefAnim", &CookingPlace::_chefAnim);
 }
-SEASIDE_REGISTER(CookingPlace_Receiver) { t.Field("_cookingPlace", &CookingPlace_Receiver::_cookingPlace); }
-SEASIDE_REGISTER(CookingPlace_Giver) { t.Field("_cookingPlace", &CookingPlace_Giver::_cookingPlace); }
+SEASIDE_REGISTER(CookingPlace_Receiver) { CookingPlace_Receiver::DescribeStation(t, "_cookingPlace"); }
+SEASIDE_REGISTER(CookingPlace_Giver) { CookingPlace_Giver::DescribeStation(t, "_cookingPlace"); }
 
 }  // namespace seaside

@@ -33,26 +33,12 @@ private:
     Ref<Animator> _chefAnim;
 };
 
-class CookingPlace_Receiver : public StationReceiver {
+class CookingPlace_Receiver final : public StationReceiverOf<CookingPlace> {
     SEASIDE_TYPE(CookingPlace_Receiver, StationReceiver)
-
-public:
-    ProcessingStation* Station() const override { return _cookingPlace.Get(); }
-    void SetStation(CookingPlace* station) { _cookingPlace = station; }
-
-private:
-    Ref<CookingPlace> _cookingPlace;
 };
 
-class CookingPlace_Giver : public StationGiver {
+class CookingPlace_Giver final : public StationGiverOf<CookingPlace> {
     SEASIDE_TYPE(CookingPlace_Giver, StationGiver)
-
-public:
-    ProcessingStation* Station() const override { return _cookingPlace.Get(); }
-    void SetStation(CookingPlace* station) { _cookingPlace = station; }
-
-private:
-    Ref<CookingPlace> _cookingPlace;
 };
 
 }  // namespace seaside

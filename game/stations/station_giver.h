@@ -6,6 +6,7 @@
 // handed out; while nobody can take one, it keeps running.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/stations/staff_list.h"
@@ -42,6 +43,23 @@ private:
     float _giveInterval = 0.2f;
     StaffList _enteredStaffs;
     float _timer = 0.0f;
+};
+
+// StationGiverOf<S>: the output of one kind of station S. The concrete output type of each station kind
+// derives from it and registers the station under its authored field name (DescribeStation).
+template <class S>
+class StationGiverOf : public StationGiver {
+public:
+    ProcessingStation* Station() const override { return _station.Get(); }
+    void SetStation(S* station) { _station = station; }
+
+    template <class T>
+    static void DescribeStation(TypeBuilder<T>& t, const char* field) {
+        t.Field(field, &StationGiverOf::_station);
+    }
+
+private:
+    Ref<S> _station;
 };
 
 }  // namespace seaside

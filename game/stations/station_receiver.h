@@ -8,6 +8,7 @@
 // lands on the input stack, so a carrier unloads in a quick burst until the first one lands.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/stations/staff_list.h"
@@ -48,6 +49,23 @@ private:
     StaffList _enteredStaffs;
     float _timer = 0.0f;
     Ref<FishStack_Multi> _subscribedStack;
+};
+
+// StationReceiverOf<S>: the input of one kind of station S. The concrete input type of each station kind
+// derives from it and registers the station under its authored field name (DescribeStation).
+template <class S>
+class StationReceiverOf : public StationReceiver {
+public:
+    ProcessingStation* Station() const override { return _station.Get(); }
+    void SetStation(S* station) { _station = station; }
+
+    template <class T>
+    static void DescribeStation(TypeBuilder<T>& t, const char* field) {
+        t.Field(field, &StationReceiverOf::_station);
+    }
+
+private:
+    Ref<S> _station;
 };
 
 }  // namespace seaside

@@ -36,7 +36,7 @@ protected:
                 CoastFed(*a, *MakeStation<CookingPlace, CookingPlace_Receiver, CookingPlace_Giver>(
                                  "CookingPlace", fried.get(), {8, 0, 0}, kRoom)
                                  ->Receiver());
-                a->SetCookingPlaceReceiver(static_cast<CookingPlace_Receiver*>(receiver));
+                a->SetDestination(static_cast<CookingPlace_Receiver*>(receiver));
                 break;
             }
             case Kind::CannedFishStorer: {
@@ -44,14 +44,14 @@ protected:
                 CoastFed(*a, *MakeStation<CannedFishMaker, CannedFishMaker_Receiver, CannedFishMaker_Giver>(
                                  "CanningMachine", canned.get(), {8, 0, 0}, kRoom)
                                  ->Receiver());
-                a->SetCannedFishPlaceReceiver(static_cast<CannedFishMaker_Receiver*>(receiver));
+                a->SetDestination(static_cast<CannedFishMaker_Receiver*>(receiver));
                 break;
             }
             case Kind::FriedFishGiver: {
                 auto* a = MakeAssistant<AssistantFriedFishGiverBehaviour>("FriedFishGiver", home);
                 auto* station = MakeStation<CookingPlace, CookingPlace_Receiver, CookingPlace_Giver>(
                     "CookingPlace", fried.get(), {8, 0, 0});
-                a->SetCookingPlaceGiver(static_cast<CookingPlace_Giver*>(station->Giver()));
+                a->SetSource(static_cast<CookingPlace_Giver*>(station->Giver()));
                 StationToShelf(*a, *station->Giver(), fried.get());
                 break;
             }
@@ -59,7 +59,7 @@ protected:
                 auto* a = MakeAssistant<AssistantCannedFishGiverBehaviour>("CannedFishGiver", home);
                 auto* station = MakeStation<CannedFishMaker, CannedFishMaker_Receiver, CannedFishMaker_Giver>(
                     "CanningMachine", canned.get(), {8, 0, 0});
-                a->SetCannedFishGiver(static_cast<CannedFishMaker_Giver*>(station->Giver()));
+                a->SetSource(static_cast<CannedFishMaker_Giver*>(station->Giver()));
                 StationToShelf(*a, *station->Giver(), canned.get());
                 break;
             }

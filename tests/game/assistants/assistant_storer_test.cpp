@@ -39,12 +39,12 @@ TEST_F(AssistantStorerTest, WithNoShelfRoomItWaitsAtHomeAndSetsOffWhenOneFreesUp
     Fill(*friedShelf->Stack(), fried.get(), friedShelf->Capacity());
     Load(Hands(), {fried.get()});
     StepSeconds(2.0f);
-    EXPECT_TRUE(In<AssistantStorer_IdleState>(*storer));
+    EXPECT_TRUE(In<AssistantStorerBehaviour::IdleState>(*storer));
     EXPECT_TRUE(storer->DestinationController()->ReachedDestination()) << "home, and not sent off again every frame";
 
     friedShelf->Stack()->GetObject();
     Step();
-    EXPECT_TRUE(In<AssistantStorer_FishGiveState>(*storer));
+    EXPECT_TRUE(In<AssistantStorerBehaviour::DeliveringState>(*storer));
     EXPECT_TRUE(SentTo(*storer, friedShelf->AssistantPoint()));
 }
 
@@ -98,7 +98,7 @@ TEST_F(CoastFedSourceTest, TheSpotOnlyWhileTheCoastIsEmptyAndTheSpotIsActiveWith
     const Vector3 home{0, 0, 0};
     auto* giver = MakeAssistant<AssistantRawFishGiverBehaviour>("RawFishGiver", home);
     giver->SetSources(coast, spot);
-    giver->SetCookingPlaceReceiver(static_cast<CookingPlace_Receiver*>(station->Receiver()));
+    giver->SetDestination(static_cast<CookingPlace_Receiver*>(station->Receiver()));
     Wake(*giver);
 
     Fill(*spot->Stack(), raw.get(), 2);
@@ -123,7 +123,7 @@ TEST_F(CoastFedSourceTest, AMissingAssistantPointIsLoggedAndTheAssistantKeepsIts
     Shelf* shelf = MakeShelf("Shelf", fried.get(), {-8, 0, 6});
     SetAssistantPoint(*shelf, nullptr);
     auto* giver = MakeAssistant<AssistantFriedFishGiverBehaviour>("FriedFishGiver", {0, 0, 0});
-    giver->SetCookingPlaceGiver(static_cast<CookingPlace_Giver*>(station->Giver()));
+    giver->SetSource(static_cast<CookingPlace_Giver*>(station->Giver()));
     giver->SetShelf(shelf);
     Wake(*giver);
 
@@ -134,7 +134,7 @@ TEST_F(CoastFedSourceTest, AMissingAssistantPointIsLoggedAndTheAssistantKeepsIts
     Step(3);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Assistant [FriedFishGiver] cannot walk to its shelf: it has no assistant point!"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "once, not every frame";
-    EXPECT_TRUE(In<AssistantFriedFishGiver_GivingState>(*giver));
+    EXPECT_TRUE(In<AssistantFriedFishGiverBehaviour::DeliveringState>(*giver));
 }
 
 }  // namespace
