@@ -6,7 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

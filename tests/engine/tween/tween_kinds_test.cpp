@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
+#include "engine/render/material_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "tween_fixture.h"
 
 namespace seaside {
