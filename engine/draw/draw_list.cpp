@@ -1,7 +1,5 @@
 #include "engine/draw/draw_list.h"
 
-#include <algorithm>
-
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
