@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/render/shape_renderer.h"
 
 using namespace seaside;

@@ -13,8 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/time/time.h"
-#include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
+#include "engine/ui/click_targets.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 
@@ -387,11 +387,11 @@ void Autopilot::BeforeFrame() {
 // Clicks the first interactable button named `name` that the last frame drew and that nothing
 // covers, the way a pointer clicks where it sees a button; false when there is none.
 bool Autopilot::PressDrawnButton(const char* name) {
-    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+    for (const ClickTarget& drawn : ClickTargets::Current().Controls()) {
         const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
         if (!button || !button->Interactable() || button->GetGameObject().Name() != name) continue;
         const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
-        if (DrawList::Current().ControlAt(centre) == button) {
+        if (ClickTargets::Current().ControlAt(centre) == button) {
             Input::State().Click(centre);  // a click, as a player's: the tape records it
             return true;
         }
@@ -402,7 +402,7 @@ bool Autopilot::PressDrawnButton(const char* name) {
 // The buy button of the menu row labelled `label`, pressed where it was drawn; false when it is not
 // drawn or not interactable.
 bool Autopilot::PressBuyOf(const std::string& label) {
-    for (const DrawControl& drawn : DrawList::Current().Controls()) {
+    for (const ClickTarget& drawn : ClickTargets::Current().Controls()) {
         const auto* button = dynamic_cast<const Button*>(drawn.control.Get());
         if (!button || !button->Interactable() || button->GetGameObject().Name() != "Buy") continue;
         const Transform* row = button->GetTransform().Parent();
@@ -410,7 +410,7 @@ bool Autopilot::PressBuyOf(const std::string& label) {
         const Text* text = labelObject ? labelObject->GetGameObject().GetComponent<Text>() : nullptr;
         if (!text || text->GetText() != label) continue;
         const Vector2 centre = (drawn.min + drawn.max) * 0.5f;
-        if (DrawList::Current().ControlAt(centre) != button) return false;
+        if (ClickTargets::Current().ControlAt(centre) != button) return false;
         Input::State().Click(centre);
         return true;
     }

@@ -10,7 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "game/state_view/game_state_view.h"
 
 namespace seaside::viewer {

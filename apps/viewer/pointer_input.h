@@ -11,7 +11,7 @@
 #include "apps/viewer/screen_mapping.h"
 #include "apps/viewer/ui_painter.h"
 #include "engine/core/ref.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/ui/input_field.h"
 
 namespace seaside::viewer {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/draw_list.h"
 #include "engine/math/math.h"
-#include "engine/render/draw_list.h"
 
 namespace seaside::viewer {
 

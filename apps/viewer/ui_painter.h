@@ -18,7 +18,7 @@
 #include "apps/viewer/icons.h"
 #include "apps/viewer/painted_layout.h"
 #include "apps/viewer/screen_mapping.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 
 namespace seaside {
 class Component;

@@ -38,8 +38,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
-#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 #include "game/carry/money_ledger.h"
 

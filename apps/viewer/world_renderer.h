@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/math.h"
 #include "apps/viewer/shape_models.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
+#include "engine/math/math.h"
 
 namespace seaside {
 class Camera;

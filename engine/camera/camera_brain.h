@@ -10,7 +10,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 
 namespace seaside {
 

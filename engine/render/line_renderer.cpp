@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
-#include "engine/render/draw_list.h"
 
 namespace seaside {
 namespace {
@@ -51,7 +50,6 @@ const std::vector<LineRenderer*>& LineRenderer::Drawn() {
 }
 
 void LineRenderer::OnEnable() {
-    DrawList::Current();
     DrawnLines().Add(this, _listed);
 }
 

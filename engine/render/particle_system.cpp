@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
-#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 
 namespace seaside {
@@ -32,7 +31,6 @@ float EffectPlayback::Elapsed() const {
 
 void ParticleSystem::Play() {
     if (!IsActiveAndEnabled()) return;  // as on the platform: an inactive system does not play
-    DrawList::Current();                // a playing system needs the render phase that lists it
     _playback.Play();
     PlayingSystems().Add(this, _listed);
 }

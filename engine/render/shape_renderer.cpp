@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/draw_list.h"
 
 namespace seaside {
 namespace {
@@ -26,7 +25,6 @@ const std::vector<ShapeRenderer*>& ShapeRenderer::Drawn() {
 }
 
 void ShapeRenderer::OnEnable() {
-    DrawList::Current();  // a drawn shape needs the render phase that lists it
     DrawnRenderers().Add(this, _listed);
 }
 

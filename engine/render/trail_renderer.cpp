@@ -4,7 +4,6 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
-#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 
 namespace seaside {
@@ -31,7 +30,6 @@ const std::vector<TrailRenderer*>& TrailRenderer::Drawn() {
 }
 
 void TrailRenderer::OnEnable() {
-    DrawList::Current();
     _points.reserve(_maxPoints);  // once: sampling never allocates afterwards
     DrawnTrails().Add(this, _listed);
 }

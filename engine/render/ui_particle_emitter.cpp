@@ -1,13 +1,11 @@
 #include "engine/render/ui_particle_emitter.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/draw_list.h"
 
 namespace seaside {
 
 void UIParticleEmitter::Play() {
     if (!IsActiveAndEnabled()) return;
-    DrawList::Current();
     _playback.Play();
 }
 

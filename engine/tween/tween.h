@@ -15,8 +15,8 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/object.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween_types.h"
 
 namespace seaside {

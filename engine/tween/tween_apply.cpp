@@ -4,10 +4,6 @@
 #include <utility>
 
 #include "engine/core/transform.h"
-#include "engine/render/material.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace seaside {
 namespace {
@@ -166,29 +162,21 @@ void CaptureStartValues(TweenNode& n, const FloatGetter* getter) {
             if (n.Has(TweenFlag::From)) std::swap(p.look.from, p.look.to);
             break;
         }
-        case TweenKind::ImageAlpha:
-            p.comp.from = static_cast<Image*>(p.comp.component)->Alpha();
-            SettleEnds(n, p.comp.from, p.comp.to);
+        case TweenKind::FloatProperty:
+            p.floatProperty.from = p.floatProperty.read(p.floatProperty.owner);
+            SettleEnds(n, p.floatProperty.from, p.floatProperty.to);
             break;
-        case TweenKind::TextAlpha:
-            p.comp.from = static_cast<Text*>(p.comp.component)->Alpha();
-            SettleEnds(n, p.comp.from, p.comp.to);
+        case TweenKind::Vector2Property:
+            p.vector2Property.from = p.vector2Property.read(p.vector2Property.owner);
+            SettleEnds(n, p.vector2Property.from, p.vector2Property.to);
             break;
-        case TweenKind::ImageFill:
-            p.comp.from = static_cast<Image*>(p.comp.component)->FillAmount();
-            SettleEnds(n, p.comp.from, p.comp.to);
+        case TweenKind::FloatValue:
+            p.floatValue.from = *p.floatValue.value;
+            SettleEnds(n, p.floatValue.from, p.floatValue.to);
             break;
-        case TweenKind::AnchorPos:
-            p.v2.from = p.v2.rect->AnchoredPosition();
-            SettleEnds(n, p.v2.from, p.v2.to);
-            break;
-        case TweenKind::MaterialFloat:
-            p.matFloat.from = *p.matFloat.value;
-            SettleEnds(n, p.matFloat.from, p.matFloat.to);
-            break;
-        case TweenKind::MaterialVector:
-            p.matVector.from = *p.matVector.value;
-            SettleEnds(n, p.matVector.from, p.matVector.to);
+        case TweenKind::Vector4Value:
+            p.vector4Value.from = *p.vector4Value.value;
+            SettleEnds(n, p.vector4Value.from, p.vector4Value.to);
             break;
     }
 }
@@ -263,30 +251,23 @@ void ApplyValue(TweenNode& n, float e, int increment) {
             p.look.transform->SetRotation(e == 1.0f ? p.look.to
                                                     : Quat::SlerpUnclamped(p.look.from, p.look.to, e));
             break;
-        case TweenKind::ImageAlpha:
-            static_cast<Image*>(p.comp.component)
-                ->SetAlpha(Mix(p.comp.from, p.comp.to, e) + inc * (p.comp.to - p.comp.from));
-            break;
-        case TweenKind::TextAlpha:
-            static_cast<Text*>(p.comp.component)
-                ->SetAlpha(Mix(p.comp.from, p.comp.to, e) + inc * (p.comp.to - p.comp.from));
-            break;
-        case TweenKind::ImageFill:
-            static_cast<Image*>(p.comp.component)
-                ->SetFillAmount(Mix(p.comp.from, p.comp.to, e) + inc * (p.comp.to - p.comp.from));
-            break;
-        case TweenKind::AnchorPos: {
-            Vector2 v = Mix(p.v2.from, p.v2.to, e) + inc * (p.v2.to - p.v2.from);
-            p.v2.rect->SetAnchoredPosition(snap ? Snapped(v) : v);
+        case TweenKind::FloatProperty: {
+            const FloatPropertyData& d = p.floatProperty;
+            d.write(d.owner, Mix(d.from, d.to, e) + inc * (d.to - d.from));
             break;
         }
-        case TweenKind::MaterialFloat:
-            *p.matFloat.value =
-                Mix(p.matFloat.from, p.matFloat.to, e) + inc * (p.matFloat.to - p.matFloat.from);
+        case TweenKind::Vector2Property: {
+            const Vector2PropertyData& d = p.vector2Property;
+            const Vector2 v = Mix(d.from, d.to, e) + inc * (d.to - d.from);
+            d.write(d.owner, snap ? Snapped(v) : v);
             break;
-        case TweenKind::MaterialVector:
-            *p.matVector.value =
-                Mix(p.matVector.from, p.matVector.to, e) + inc * (p.matVector.to - p.matVector.from);
+        }
+        case TweenKind::FloatValue:
+            *p.floatValue.value = Mix(p.floatValue.from, p.floatValue.to, e) + inc * (p.floatValue.to - p.floatValue.from);
+            break;
+        case TweenKind::Vector4Value:
+            *p.vector4Value.value =
+                Mix(p.vector4Value.from, p.vector4Value.to, e) + inc * (p.vector4Value.to - p.vector4Value.from);
             break;
     }
 }

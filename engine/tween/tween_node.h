@@ -12,18 +12,15 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/object.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/inline_function.h"
 #include "engine/tween/tween_types.h"
 
 namespace seaside {
 
 class Transform;
-class Image;
-class Text;
-class RectTransform;
 
 enum class TweenKind : std::uint8_t {
     Empty,  // delayed calls and sequence callbacks: time passes, nothing is driven
@@ -42,12 +39,10 @@ enum class TweenKind : std::uint8_t {
     LookAt,
     PunchScale,
     PunchPosition,
-    ImageAlpha,
-    TextAlpha,
-    ImageFill,
-    AnchorPos,
-    MaterialFloat,
-    MaterialVector,
+    FloatProperty,    // read and written through its owner's functions (UI alpha, fill)
+    Vector2Property,  // likewise (a UI element's anchored position)
+    FloatValue,       // a float held in place (a material property)
+    Vector4Value,     // a vector held in place (a material colour)
     Sequence,
 };
 
@@ -129,19 +124,23 @@ struct LookAtData {
     Transform* transform;
     AxisConstraint constraint;
 };
-struct ComponentFloatData {  // ImageAlpha, TextAlpha, ImageFill
+struct FloatPropertyData {
     float from, to;
-    void* component;  // Image* or Text*, by kind
+    void* owner;
+    float (*read)(const void* owner);
+    void (*write)(void* owner, float value);
 };
-struct Vector2Data {
+struct Vector2PropertyData {
     Vector2 from, to;
-    RectTransform* rect;
+    void* owner;
+    Vector2 (*read)(const void* owner);
+    void (*write)(void* owner, const Vector2& value);
 };
-struct MaterialFloatData {
+struct FloatValueData {
     float from, to;
     float* value;
 };
-struct MaterialVectorData {
+struct Vector4ValueData {
     Vector4 from, to;
     Vector4* value;
 };
@@ -159,10 +158,10 @@ union TweenPayload {
     RotationData rot;
     RotationAddData add;
     LookAtData look;
-    ComponentFloatData comp;
-    Vector2Data v2;
-    MaterialFloatData matFloat;
-    MaterialVectorData matVector;
+    FloatPropertyData floatProperty;
+    Vector2PropertyData vector2Property;
+    FloatValueData floatValue;
+    Vector4ValueData vector4Value;
     SequenceNodeData seq;
     unsigned char raw[56];
 };

@@ -5,7 +5,7 @@
 // itself into the frame on first use; Initialize() does it up front. The hook outlives
 // Application::Reset(); tweens do not have to: tests call Tweening::KillAll() with each fresh world.
 #include "engine/core/object.h"
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 
 namespace seaside::Tweening {
 

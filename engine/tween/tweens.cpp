@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
-#include "engine/render/material.h"
 #include "engine/tween/tween_engine.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace seaside {
 namespace {
@@ -79,13 +75,6 @@ Tween MakePunch(TweenKind kind, Transform& t, const Vector3& punch, float durati
     n.payload.punch.vibrato = std::max(vibrato, 1);
     n.payload.punch.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     n.Set(TweenFlag::Snap, snapping);
-    return Tween(id);
-}
-
-Tween MakeComponentFloat(TweenKind kind, Object& target, void* component, float to, float duration) {
-    const auto [id, n] = Engine().CreateNode(kind, duration, target.Id());
-    n.payload.comp.to = to;
-    n.payload.comp.component = component;
     return Tween(id);
 }
 
@@ -172,46 +161,38 @@ Tweens::FloatTweenStorage Tweens::NewFloatTween(float to, float duration) {
     return {Tween(id), Engine().GetterOf(id, n), n.payload.f.setter};
 }
 
-Tween Tweens::Fade(Image& image, float alpha, float duration) {
-    return MakeComponentFloat(TweenKind::ImageAlpha, image, &image, alpha, duration);
-}
-Tween Tweens::Fade(Text& text, float alpha, float duration) {
-    return MakeComponentFloat(TweenKind::TextAlpha, text, &text, alpha, duration);
-}
-Tween Tweens::FillAmount(Image& image, float to, float duration) {
-    return MakeComponentFloat(TweenKind::ImageFill, image, &image, to, duration);
+Tween Tweens::PropertyTo(Object& target, const FloatProperty& property, float to, float duration) {
+    const auto [id, n] = Engine().CreateNode(TweenKind::FloatProperty, duration, target.Id());
+    n.payload.floatProperty.to = to;
+    n.payload.floatProperty.owner = property.owner;
+    n.payload.floatProperty.read = property.read;
+    n.payload.floatProperty.write = property.write;
+    return Tween(id);
 }
 
-Tween Tweens::AnchorPos(RectTransform& rect, const Vector2& to, float duration, bool snapping) {
-    const auto [id, n] = Engine().CreateNode(TweenKind::AnchorPos, duration, rect.Id());
-    n.payload.v2.to = to;
-    n.payload.v2.rect = &rect;
+Tween Tweens::PropertyTo(Object& target, const Vector2Property& property, const Vector2& to, float duration,
+                         bool snapping) {
+    const auto [id, n] = Engine().CreateNode(TweenKind::Vector2Property, duration, target.Id());
+    n.payload.vector2Property.to = to;
+    n.payload.vector2Property.owner = property.owner;
+    n.payload.vector2Property.read = property.read;
+    n.payload.vector2Property.write = property.write;
     n.Set(TweenFlag::Snap, snapping);
     return Tween(id);
 }
 
-Tween Tweens::MaterialFloat(Material& material, const std::string& property, float to, float duration) {
-    float& value = material.FloatProperty(property);
-    const auto [id, n] = Engine().CreateNode(TweenKind::MaterialFloat, duration, material.Id());
-    n.payload.matFloat.to = to;
-    n.payload.matFloat.value = &value;
+Tween Tweens::ValueTo(Object& target, float& value, float to, float duration) {
+    const auto [id, n] = Engine().CreateNode(TweenKind::FloatValue, duration, target.Id());
+    n.payload.floatValue.to = to;
+    n.payload.floatValue.value = &value;
     return Tween(id);
-}
-Tween Tweens::MaterialFloat(Renderer& renderer, const std::string& property, float to, float duration) {
-    return MaterialFloat(renderer.GetMaterial(), property, to, duration);
 }
 
-Tween Tweens::MaterialVector(Material& material, const std::string& property, const Vector4& to,
-                             float duration) {
-    Vector4& value = material.VectorProperty(property);
-    const auto [id, n] = Engine().CreateNode(TweenKind::MaterialVector, duration, material.Id());
-    n.payload.matVector.to = to;
-    n.payload.matVector.value = &value;
+Tween Tweens::ValueTo(Object& target, Vector4& value, const Vector4& to, float duration) {
+    const auto [id, n] = Engine().CreateNode(TweenKind::Vector4Value, duration, target.Id());
+    n.payload.vector4Value.to = to;
+    n.payload.vector4Value.value = &value;
     return Tween(id);
-}
-Tween Tweens::MaterialVector(Renderer& renderer, const std::string& property, const Vector4& to,
-                             float duration) {
-    return MaterialVector(renderer.GetMaterial(), property, to, duration);
 }
 
 Tween Tweens::DelayedCall(float delay, TweenCallback callback) {

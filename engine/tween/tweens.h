@@ -2,6 +2,8 @@
 // Factories of tweens. Each returns a handle to a tween that plays from the next update on; its
 // start value is read from the target at that moment (after any delay). The target is the animated
 // transform, component or material: the tween dies silently once that object is destroyed.
+// The facility knows transforms; the modules owning other things tween them through PropertyTo and
+// ValueTo (UI elements: engine/ui/ui_tweens.h; materials: engine/render/material_tweens.h).
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -12,12 +14,8 @@
 
 namespace seaside {
 
+class Object;
 class Transform;
-class Image;
-class Text;
-class RectTransform;
-class Material;
-class Renderer;
 
 namespace Tweens {
 
@@ -87,18 +85,27 @@ Tween To(Getter&& getter, Setter&& setter, float to, float duration) {
     return made.tween;
 }
 
-// UI: colour alpha of an image or a text, an image's fill amount, an anchored position.
-Tween Fade(Image& image, float alpha, float duration);
-Tween Fade(Text& text, float alpha, float duration);
-Tween FillAmount(Image& image, float to, float duration);
-Tween AnchorPos(RectTransform& rect, const Vector2& to, float duration, bool snapping = false);
+// A property of an object the facility does not know, read when the tween starts and written every
+// step through plain functions of its owner (no allocation, no capture). `target` is the object the
+// tween dies with; owner is what read and write are given (usually the target itself).
+struct FloatProperty {
+    void* owner;
+    float (*read)(const void* owner);
+    void (*write)(void* owner, float value);
+};
+struct Vector2Property {
+    void* owner;
+    Vector2 (*read)(const void* owner);
+    void (*write)(void* owner, const Vector2& value);
+};
+Tween PropertyTo(Object& target, const FloatProperty& property, float to, float duration);
+Tween PropertyTo(Object& target, const Vector2Property& property, const Vector2& to, float duration,
+                 bool snapping = false);
 
-// Material properties by name (created at 0 when missing). The Renderer forms animate the
-// renderer's own material instance (Renderer::GetMaterial), not the shared asset.
-Tween MaterialFloat(Material& material, const std::string& property, float to, float duration);
-Tween MaterialFloat(Renderer& renderer, const std::string& property, float to, float duration);
-Tween MaterialVector(Material& material, const std::string& property, const Vector4& to, float duration);
-Tween MaterialVector(Renderer& renderer, const std::string& property, const Vector4& to, float duration);
+// A value `target` holds in place (a material's property slot): read and written directly. The value
+// must live as long as the target.
+Tween ValueTo(Object& target, float& value, float to, float duration);
+Tween ValueTo(Object& target, Vector4& value, const Vector4& to, float duration);
 
 // A callback after a delay (a tween that drives nothing).
 Tween DelayedCall(float delay, TweenCallback callback);

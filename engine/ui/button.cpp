@@ -1,6 +1,12 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/click_targets.h"
+
 namespace seaside {
+
+void Button::OnEnable() {
+    ClickTargets::Current();
+}
 
 bool Button::Click() {
     if (!_interactable || !IsActiveAndEnabled()) return false;

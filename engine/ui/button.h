@@ -14,6 +14,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     // A press (from the viewer's input, the autopilot or a test). True when OnClick ran.
     bool Click();
+    void OnEnable() override;  // a pressable control needs the click targets that press it
 
     WiredEvent<> OnClick;
 

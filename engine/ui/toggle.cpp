@@ -1,6 +1,12 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/ui/click_targets.h"
+
 namespace seaside {
+
+void Toggle::OnEnable() {
+    ClickTargets::Current();
+}
 
 void Toggle::SetIsOn(bool on) {
     if (_isOn == on) return;

@@ -18,6 +18,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     // A press: flips the state while interactable, active and enabled. True when it flipped.
     bool Click();
+    void OnEnable() override;  // a pressable control needs the click targets that press it
 
     WiredEvent<bool> OnValueChanged;
 

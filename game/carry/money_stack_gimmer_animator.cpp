@@ -1,5 +1,6 @@
 #include "game/carry/money_stack_gimmer_animator.h"
 
+#include "engine/render/material_tweens.h"
 #include "engine/tween/tweens.h"
 
 namespace seaside {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/core/registry.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace seaside {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/material_tweens.h"
 #include "engine/tween/tweens.h"
 
 namespace seaside {

@@ -4,8 +4,8 @@
 // _collectingScaledObject grows while someone pays and shrinks away once the spot is paid.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/easing/ease.h"
 #include "engine/render/material.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/carry/i_value_collector.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/economy/xp_manager.h"
 #include "game/framework/velto_logger.h"
 

@@ -3,8 +3,8 @@
 // when UseCurve, else by Ease. Defaults: to half size in 1 s, linearly.
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace seaside {

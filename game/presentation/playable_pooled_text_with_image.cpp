@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace seaside {
 

@@ -2,8 +2,8 @@
 // SharedPunchscaleAnimation: the shared pulse: a punch of the scale by _punchScale over _duration
 // (_vibrato swings, _elasticity 0 … 1) that springs back to where it started, eased by _easeCurve
 // when _useCurve, else by _ease.
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
-#include "engine/tween/ease.h"
 #include "game/presentation/shared_animation_base.h"
 
 namespace seaside {

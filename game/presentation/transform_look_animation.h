@@ -5,8 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween_types.h"
 
 namespace seaside {

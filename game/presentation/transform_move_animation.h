@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/easing/ease.h"
 #include "engine/math/animation_curve.h"
-#include "engine/tween/ease.h"
 
 namespace seaside {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
-#include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"

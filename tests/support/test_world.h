@@ -7,10 +7,10 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/draw/draw_list.h"
 #include "engine/io/data_directory.h"
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
-#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
 
 namespace seaside::test {

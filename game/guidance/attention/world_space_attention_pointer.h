@@ -9,8 +9,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/easing/ease.h"
 #include "engine/math/math.h"
-#include "engine/tween/ease.h"
 
 namespace seaside {
 

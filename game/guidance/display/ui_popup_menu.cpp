@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/tween/tweening.h"
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace seaside {
 

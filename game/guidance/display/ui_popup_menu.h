@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/easing/ease.h"
 #include "engine/math/math.h"
-#include "engine/tween/ease.h"
 #include "engine/ui/rect_transform.h"
 
 namespace seaside {

@@ -1,7 +1,7 @@
 #include "game/guidance/display/ui_quest_display.h"
 
 #include "engine/core/registry.h"
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/guidance/quests/quest_system.h"
 #include "game/presentation/haptics_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 #include "engine/tween/tween.h"
 #include "game/guidance/tutorial/tutorial_targets.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 #include "game/presentation/trigger_counter.h"
 
 namespace seaside {

@@ -4,11 +4,12 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/click_targets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -99,8 +100,8 @@ TEST_F(DrawListRecordsTest, AFieldOverAButtonTakesTheClick) {
     add->OnClick.AddListener(SubscriptionKey::Of(&presses), [&] { ++presses; });
     auto* amount = Element<InputField>("Amount", menu, {30, 0});  // covers the button's right part
     Step();
-    EXPECT_EQ(DrawList::Current().ControlAt({580, 960}), amount);
-    EXPECT_EQ(DrawList::Current().ControlAt({500, 960}), add);
+    EXPECT_EQ(ClickTargets::Current().ControlAt({580, 960}), amount);
+    EXPECT_EQ(ClickTargets::Current().ControlAt({500, 960}), add);
 
     Input::State().Click({580, 960});
     Step();

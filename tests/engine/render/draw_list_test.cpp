@@ -1,6 +1,6 @@
 // The draw list of a frame: every drawn shape with its world pose, size and colour, then the UI's
 // rectangles and texts in screen pixels.
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,15 @@
-// What the draw list gives a viewer beyond shapes and UI: the controls a pointer can press, with their
-// screen rectangles, and the texts that float over the world, listed only while a viewer wants them.
+// What the draw list gives a viewer beyond shapes and UI: the texts that float over the world,
+// listed only while a viewer wants them, and nothing for frames nobody asked to draw.
 #include <gtest/gtest.h>
-
-#include "engine/input/input.h"
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/render/shape_renderer.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "support/test_world.h"
 
 namespace seaside {
@@ -35,47 +31,6 @@ protected:
     }
     GameObject* canvas = nullptr;
 };
-
-TEST_F(DrawListViewerTest, ListsEnabledButtonsAndTogglesOfActiveObjectsWithTheirRectangles) {
-    auto* claim = Control<Button>("Claim", {0, 0});
-    auto* sound = Control<Toggle>("Sound", {0, 300});
-    Control<Button>("Disabled", {0, -300})->SetEnabled(false);
-    Control<Button>("Hidden", {0, -600})->GetGameObject().SetActive(false);
-
-    Step();
-    const auto& controls = DrawList::Current().Controls();
-    ASSERT_EQ(controls.size(), 2u);
-    EXPECT_EQ(controls[0].control.Get(), claim);
-    EXPECT_EQ(controls[0].min, Vector2(490, 910));  // 100 × 100 around the centre of 1080 × 1920
-    EXPECT_EQ(controls[0].max, Vector2(590, 1010));
-    EXPECT_EQ(controls[1].control.Get(), sound);
-    EXPECT_EQ(controls[1].min.y, 1210);
-
-    Destroy(&claim->GetGameObject());
-    Step();
-    ASSERT_EQ(DrawList::Current().Controls().size(), 1u);
-    EXPECT_EQ(DrawList::Current().Controls()[0].control.Get(), sound);
-}
-
-// A click written between frames presses, in the next frame, the control the last frame drew
-// topmost under it; once, and nothing where no control was drawn.
-TEST_F(DrawListViewerTest, AClickPressesTheTopmostControlUnderItOnce) {
-    auto* below = Control<Button>("Below", {0, 0});
-    auto* above = Control<Button>("Above", {20, 0});  // overlaps Below, drawn after it
-    int belowClicks = 0, aboveClicks = 0;
-    below->OnClick.AddListener(SubscriptionKey::Of(&belowClicks), [&] { ++belowClicks; });
-    above->OnClick.AddListener(SubscriptionKey::Of(&aboveClicks), [&] { ++aboveClicks; });
-    Step();  // drawn once: the click is tested against what the player saw
-
-    Input::State().Click({560, 960});  // inside both
-    Input::State().Click({500, 960});  // inside Below only
-    Input::State().Click({10, 10});    // nothing there
-    Step();
-    EXPECT_EQ(aboveClicks, 1);
-    EXPECT_EQ(belowClicks, 1);
-    Step(3);
-    EXPECT_EQ(aboveClicks + belowClicks, 2) << "a click presses in one frame only";
-}
 
 TEST_F(DrawListViewerTest, WorldTextsAreListedOnlyWhileWantedAndNeverTwice) {
     GameObject* plus = GameObject::Create("PlusText");
@@ -152,25 +107,16 @@ TEST_F(DrawListViewerTest, WorldSpaceUiIsPlacedInMetresAroundItsRoot) {
 namespace seaside {
 namespace {
 
-// Headless: nobody asks for frames, so the render phase lists nothing; the pointer still sees the
-// controls of the UI as it stands.
+// Headless: nobody asks for frames, so the render phase lists nothing.
 class UndrawnFramesTest : public test::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         DrawFrames(false);
         SceneManager::CreateScene("undrawn");
-        GameObject* hud = GameObject::Create("HUD");
-        hud->AddComponent<Canvas>();
         GameObject* crate = GameObject::Create("Crate");
         crate->AddComponent<ShapeRenderer>();
-        GameObject* buy = GameObject::Create("Buy", &hud->GetTransform());
-        buy->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
-        button = buy->AddComponent<Button>();
-        button->OnClick.AddListener(SubscriptionKey::Of(&clicks), [this] { ++clicks; });
     }
-    Button* button = nullptr;
-    int clicks = 0;
 };
 
 TEST_F(UndrawnFramesTest, OnlyARequestedFrameIsListed) {
@@ -186,22 +132,6 @@ TEST_F(UndrawnFramesTest, OnlyARequestedFrameIsListed) {
     EXPECT_FALSE(DrawList::Current().FrameRequested()) << "a request is for one frame";
     Step(2);
     EXPECT_EQ(DrawList::Current().Frame(), drawn + 1) << "later frames were not asked for";
-}
-
-TEST_F(UndrawnFramesTest, APointerSeesTheControlsOfTheUiAsItStands) {
-    Step();
-    ASSERT_EQ(DrawList::Current().Controls().size(), 1u);
-    EXPECT_EQ(DrawList::Current().ControlAt({540, 960}), button);
-    Input::State().Click({540, 960});
-    Step();
-    EXPECT_EQ(clicks, 1) << "a click presses a control no frame drew";
-
-    button->GetGameObject().SetActive(false);
-    Step();
-    EXPECT_TRUE(DrawList::Current().Controls().empty()) << "the controls follow the UI after an undrawn frame";
-    Input::State().Click({540, 960});
-    Step();
-    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"

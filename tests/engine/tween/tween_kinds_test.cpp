@@ -1,11 +1,7 @@
 // What each kind of tween drives: positions, jumps, punches, rotations, look-at, relative and
-// "from" ends, UI values and material properties.
+// "from" ends, and the properties and values of objects the facility knows only through them.
 #include <gtest/gtest.h>
 
-#include "engine/render/material.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "tween_fixture.h"
 
 namespace seaside {
@@ -192,51 +188,58 @@ TEST_F(TweenTest, ScaleFollowsAnAuthoredCurve) {
     ExpectNear(T().LocalScale(), {3, 3, 3});
 }
 
-TEST_F(TweenTest, UiTweensDriveAlphaFillAndAnchoredPosition) {
-    auto* image = object->AddComponent<Image>();
-    auto* text = object->AddComponent<Text>();
-    auto* rect = object->AddComponent<RectTransform>();
-    image->SetFillAmount(0.0f);
-    Tweens::Fade(*image, 0.0f, 0.5f).SetEase(Ease::Linear);
-    Tweens::Fade(*text, 0.25f, 0.5f).SetEase(Ease::Linear);
-    Tweens::FillAmount(*image, 1.0f, 0.5f).SetEase(Ease::Linear);
-    Tweens::AnchorPos(*rect, {100, -40}, 0.5f).SetEase(Ease::Linear);
-    StepSeconds(0.25f);
-    EXPECT_NEAR(image->Alpha(), 0.5f, 1e-4f);
-    EXPECT_NEAR(text->Alpha(), 0.625f, 1e-4f);
-    EXPECT_NEAR(image->FillAmount(), 0.5f, 1e-4f);
-    EXPECT_NEAR(rect->AnchoredPosition().x, 50.0f, 1e-3f);
-    StepSeconds(0.3f);
-    EXPECT_EQ(image->Alpha(), 0.0f);
-    EXPECT_EQ(text->Alpha(), 0.25f);
-    EXPECT_EQ(image->GetColor().r, 1.0f);  // only the alpha fades
-    EXPECT_EQ(image->FillAmount(), 1.0f);
-    EXPECT_EQ(rect->AnchoredPosition(), Vector2(100, -40));
+// A property the facility knows only through its owner's functions: read when the tween starts
+// (relative ends settled then), written every step, and left alone once its target is destroyed.
+struct Gauge {
+    float level = 2.0f;
+    Vector2 needle{0, 0};
+};
+constexpr Tweens::FloatProperty GaugeLevel(Gauge& gauge) {
+    return {&gauge, [](const void* o) { return static_cast<const Gauge*>(o)->level; },
+            [](void* o, float v) { static_cast<Gauge*>(o)->level = v; }};
 }
 
-TEST_F(TweenTest, MaterialTweensAnimateTheRenderersOwnMaterial) {
-    Material shared;
-    shared.SetFloat("_Fill", 0.0f);
-    auto* first = object->AddComponent<Renderer>();
-    auto* second = GameObject::Create("second")->AddComponent<Renderer>();
-    first->SetSharedMaterial(&shared);
-    second->SetSharedMaterial(&shared);
-    Tweens::MaterialFloat(*first, "_Fill", 1.0f, 0.5f);
-    Tweens::MaterialVector(*first, "_Glimmer_Position", {1, 2, 3, 4}, 0.5f);
+TEST_F(TweenTest, APropertyIsReadAtTheStartAndWrittenThroughItsOwner) {
+    Gauge gauge;
+    Tweens::PropertyTo(*object, GaugeLevel(gauge), 4.0f, 1.0f).SetEase(Ease::Linear).SetRelative().SetDelay(0.5f);
+    gauge.level = 10.0f;  // the start is read after the delay: 10 → 14
+    StepSeconds(1.0f);
+    EXPECT_NEAR(gauge.level, 12.0f, 0.1f);
     StepSeconds(0.6f);
-    EXPECT_EQ(first->GetMaterial().GetFloat("_Fill"), 1.0f);
-    EXPECT_EQ(first->GetMaterial().GetVector("_Glimmer_Position"), Vector4(1, 2, 3, 4));
-    EXPECT_EQ(shared.GetFloat("_Fill"), 0.0f);
-    EXPECT_EQ(second->DrawnMaterial(), &shared);
+    EXPECT_EQ(gauge.level, 14.0f);
 }
 
-TEST_F(TweenTest, AMaterialTweenDiesWithItsRenderer) {
-    auto* renderer = object->AddComponent<Renderer>();
-    Tween fill = Tweens::MaterialFloat(*renderer, "_Fill", 1.0f, 1.0f);
+TEST_F(TweenTest, AVector2PropertySnapsToWholeNumbers) {
+    Gauge gauge;
+    const Tweens::Vector2Property needle{&gauge, [](const void* o) { return static_cast<const Gauge*>(o)->needle; },
+                                         [](void* o, const Vector2& v) { static_cast<Gauge*>(o)->needle = v; }};
+    Tweens::PropertyTo(*object, needle, {10, -5}, 1.0f, true).SetEase(Ease::Linear);
+    StepSeconds(0.33f);
+    EXPECT_EQ(gauge.needle, Vector2(3, -2));
+}
+
+TEST_F(TweenTest, APropertyTweenDiesWithItsTarget) {
+    Gauge gauge;
+    Tween level = Tweens::PropertyTo(*object, GaugeLevel(gauge), 4.0f, 1.0f);
     Step();
+    const float reached = gauge.level;
     Destroy(object);
-    Step();
-    EXPECT_FALSE(fill.IsActive());
+    Step(5);
+    EXPECT_FALSE(level.IsActive());
+    EXPECT_EQ(gauge.level, reached);
+}
+
+TEST_F(TweenTest, AValueHeldInPlaceIsWrittenDirectly) {
+    float fill = 1.0f;
+    Vector4 tint{0, 0, 0, 0};
+    Tweens::ValueTo(*object, fill, 0.0f, 0.5f).SetEase(Ease::Linear);
+    Tweens::ValueTo(*object, tint, {1, 2, 3, 4}, 0.5f).SetEase(Ease::Linear);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(fill, 0.5f, 1e-3f);
+    EXPECT_NEAR(tint.w, 2.0f, 1e-2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(fill, 0.0f);
+    EXPECT_EQ(tint, Vector4(1, 2, 3, 4));
 }
 
 }  // namespace

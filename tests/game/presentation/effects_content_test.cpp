@@ -4,7 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
-#include "engine/render/draw_list.h"
+#include "engine/draw/draw_list.h"
 #include "presentation_fixture.h"
 
 namespace seaside {

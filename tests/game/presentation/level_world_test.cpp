@@ -7,9 +7,9 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/content/content.h"
+#include "engine/draw/draw_list.h"
 #include "engine/physics/character_body.h"
 #include "engine/physics/physics.h"
-#include "engine/render/draw_list.h"
 #include "game/level_test_world.h"
 #include "game/presentation/trigger_counter.h"
 

@@ -7,8 +7,8 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/easing/ease.h"
 #include "engine/render/shape_renderer.h"
-#include "engine/tween/ease.h"
 #include "support/test_world.h"
 
 namespace seaside {

@@ -1,5 +1,5 @@
 // Easing functions: reference values of the classic formulas, exact ends, and names for content.
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,11 @@
 // that asks for no frame never pays for it. Flat records only: world shapes (pose, scale, shape, colour,
 // material), playing particle effects, lines and trails (their points in one shared array), then UI
 // rectangles, texts, input fields and playing UI particle emitters in screen pixels (origin
-// bottom-left), canvas by canvas in hierarchy order (where each canvas's records begin is listed),
-// and the screen rectangles of the buttons, toggles and input fields a pointer may press. Each shape
-// names the object it was drawn for, so a viewer can tell what it is without walking the renderers.
-// A viewer may also ask for the texts that float in the world (on objects outside any canvas).
-// The controls are what a pointer sees: those of the last drawn frame, or, when the last frame was not
-// drawn, those of the UI as it stands, found on first use after that frame.
+// bottom-left), canvas by canvas in hierarchy order (where each canvas's records begin is listed).
+// Each shape names the object it was drawn for, so a viewer can tell what it is without walking the
+// renderers. A viewer may also ask for the texts that float in the world (on objects outside any
+// canvas). What a pointer can press is the UI's (ClickTargets, engine/ui/click_targets.h): the
+// extraction lists the controls it lays out there, so a pointer sees what the frame drew.
 // Pointers (materials, texts) stay valid until the next frame's extraction.
 // Nothing in engine/ or game/ draws; storage is reused, so a steady frame allocates nothing.
 #include <cstdint>
@@ -19,7 +18,8 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/shape_renderer.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/click_targets.h"
 
 namespace seaside {
 
@@ -121,13 +121,8 @@ struct DrawCanvas {
     int sortingOrder = 0;
 };
 
-// A UI element a pointer can press: a button, a toggle or an input field, its screen rectangle and
-// the component. Later controls draw on top of earlier ones.
-struct DrawControl {
-    Vector2 min{0, 0};
-    Vector2 max{0, 0};
-    Ref<Component> control;
-};
+// Callers not yet moved to ClickTargets (the viewer, scenario fixtures) still name the controls here.
+using DrawControl = ClickTarget;
 
 class DrawList {
 public:
@@ -142,9 +137,9 @@ public:
     const std::vector<DrawText>& Texts() const { return _texts; }
     const std::vector<DrawField>& Fields() const { return _fields; }
     const std::vector<DrawCanvas>& Canvases() const { return _canvases; }
-    const std::vector<DrawControl>& Controls() const;
-    // The control drawn topmost at a screen point in the last frame, or nullptr.
-    Component* ControlAt(const Vector2& point) const;
+    // Forwarded to ClickTargets::Current() for callers not yet moved there.
+    const std::vector<ClickTarget>& Controls() const { return ClickTargets::Current().Controls(); }
+    Component* ControlAt(const Vector2& point) const { return ClickTargets::Current().ControlAt(point); }
     const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
     const std::vector<DrawWorldRect>& WorldRects() const { return _worldRects; }
     const Vector2& ScreenSize() const { return _screenSize; }
@@ -167,22 +162,11 @@ public:
 
 private:
     void Render();
-    void PressClickedControls();
-    void ExtractControls() const;  // the controls alone, from the UI as it stands
     void ExtractShapes();
     void ExtractEffects();
     void ExtractLines();
-    // What a walk over the canvases lists besides the controls (a pointer's walk lists none of it).
-    struct UiRecords {
-        std::vector<DrawCanvas>& canvases;
-        std::vector<DrawRect>& rects;
-        std::vector<DrawText>& texts;
-        std::vector<DrawField>& fields;
-        std::vector<DrawEffect>& effects;
-    };
-    // Walks every outermost canvas, parents before children, listing the controls, and the other
-    // records when they are asked for.
-    void WalkCanvases(const UiRecords* records) const;
+    // The canvases' records, and the controls among them for ClickTargets.
+    void ExtractCanvases();
     void ExtractWorldTexts();
 
     std::vector<DrawShape> _shapes;
@@ -193,14 +177,11 @@ private:
     std::vector<DrawText> _texts;
     std::vector<DrawField> _fields;
     std::vector<DrawCanvas> _canvases;
-    mutable std::vector<DrawControl> _controls;
-    mutable std::vector<const Canvas*> _canvasRoots;  // scratch of the UI walk, kept to reuse its storage
+    CanvasWalk _canvasWalk;  // keeps the walk's scratch storage
     std::vector<DrawWorldText> _worldTexts;
     std::vector<DrawWorldRect> _worldRects;
     bool _worldTextsWanted = false;
     bool _frameRequested = false;
-    std::uint64_t _renderPhases = 0;        // render phases run since the list was made
-    mutable std::uint64_t _controlsAt = 0;  // the render phase count the controls belong to
     Vector2 _screenSize{1080, 1920};
     std::uint64_t _frame = 0;
 };

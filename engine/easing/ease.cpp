@@ -1,4 +1,4 @@
-#include "engine/tween/ease.h"
+#include "engine/easing/ease.h"
 
 #include <cmath>
 
