@@ -4,16 +4,17 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 
 namespace seaside {
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+struct EnabledList {
+    std::vector<Camera*> cameras;
+};
+std::vector<Camera*>& EnabledCameras() { return World::Current().Value<EnabledList>().cameras; }
 
 void Remove(Camera* camera) {
     std::erase(EnabledCameras(), camera);

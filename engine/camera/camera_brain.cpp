@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/time/time.h"
@@ -11,25 +12,23 @@
 namespace seaside {
 namespace {
 
-std::vector<CameraBrain*>& Brains() {
-    static std::vector<CameraBrain*> brains;
-    return brains;
-}
+// The enabled brains of a world, which think in its CameraBrain slot.
+struct ThinkingBrains {
+    std::vector<CameraBrain*> brains;
+    ThinkingBrains() {
+        Application::AddPhaseHook(FramePhase::CameraBrain, [this] {
+            const float dt = Time::DeltaTime();
+            for (std::size_t i = 0; i < brains.size(); ++i) brains[i]->Think(dt);
+        });
+    }
+};
+SEASIDE_WORLD_MODULE(ThinkingBrains, WorldOrder::Camera);
 
-void EnsureHook() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Application::AddPhaseHook(FramePhase::CameraBrain, [] {
-        const float dt = Time::DeltaTime();
-        for (std::size_t i = 0; i < Brains().size(); ++i) Brains()[i]->Think(dt);
-    });
-}
+std::vector<CameraBrain*>& Brains() { return World::Current().Module<ThinkingBrains>().brains; }
 
 }  // namespace
 
 void CameraBrain::OnEnable() {
-    EnsureHook();
     if (std::find(Brains().begin(), Brains().end(), this) == Brains().end()) Brains().push_back(this);
 }
 

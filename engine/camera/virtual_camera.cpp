@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/core/registry.h"
 
 namespace seaside {
@@ -13,10 +14,7 @@ struct LiveCameras {
     std::uint64_t nextSequence = 1;
 };
 
-LiveCameras& State() {
-    static LiveCameras state;
-    return state;
-}
+LiveCameras& State() { return World::Current().Value<LiveCameras>(); }
 
 }  // namespace
 

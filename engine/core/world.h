@@ -45,6 +45,7 @@ enum class WorldOrder : int {
     Tween = 900,
     Camera = 1000,
     Render = 1100,
+    Draw = 1200,
     Game = 10000,
 };
 

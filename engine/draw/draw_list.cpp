@@ -1,3 +1,4 @@
+#include "engine/core/world.h"
 #include "engine/draw/draw_list.h"
 
 #include "engine/camera/camera.h"
@@ -31,21 +32,14 @@ DrawEffect UiEffect(const UIParticleEmitter& emitter, const ScreenRect& here) {
 
 }  // namespace
 
-DrawList& DrawList::Current() {
-    static DrawList* list = [] {
-        // The controls' render phase count goes first: a frame's extraction lists them as its own.
-        ClickTargets::Current();
-        auto* l = new DrawList();  // lives as long as the frame hooks that fill it
-        Application::AddPhaseHook(FramePhase::Render, [] { DrawList::Current().Render(); });
-        Application::AddPhaseHook(FramePhase::Reset, [] {
-            DrawList& list = DrawList::Current();
-            list.Clear();
-            list.SetWorldTextsWanted(false);
-            list._frameRequested = false;
-        });
-        return l;
-    }();
-    return *list;
+SEASIDE_WORLD_MODULE(DrawList, WorldOrder::Draw);
+
+DrawList& DrawList::Current() { return World::Current().Module<DrawList>(); }
+
+DrawList::DrawList() {
+    // The UI's render phase count goes first (the UI is built before the draw list in every world):
+    // a frame's extraction lists the controls as its own.
+    Application::AddPhaseHook(FramePhase::Render, [this] { Render(); });
 }
 
 void DrawList::Render() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/shape_renderer.h"
@@ -161,6 +162,8 @@ public:
     void Clear();
 
 private:
+    friend struct detail::TypedModuleBox<DrawList>;
+    DrawList();
     void Render();
     void ExtractShapes();
     void ExtractEffects();

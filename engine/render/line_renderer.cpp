@@ -7,13 +7,15 @@
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 
+#include "engine/core/world.h"
+
 namespace seaside {
 namespace {
 
-LiveList<LineRenderer>& DrawnLines() {
-    static LiveList<LineRenderer> list;
-    return list;
-}
+struct DrawnLinesList {
+    LiveList<LineRenderer> list;
+};
+LiveList<LineRenderer>& DrawnLines() { return World::Current().Value<DrawnLinesList>().list; }
 
 void LogBadIndex(const LineRenderer& line, int index) {
     Log::Error("LineRenderer: point index " + std::to_string(index) + " is outside 0.." +

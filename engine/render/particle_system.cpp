@@ -5,13 +5,15 @@
 #include "engine/core/registry.h"
 #include "engine/time/time.h"
 
+#include "engine/core/world.h"
+
 namespace seaside {
 namespace {
 
-LiveList<ParticleSystem>& PlayingSystems() {
-    static LiveList<ParticleSystem> list;
-    return list;
-}
+struct PlayingSystemsList {
+    LiveList<ParticleSystem> list;
+};
+LiveList<ParticleSystem>& PlayingSystems() { return World::Current().Value<PlayingSystemsList>().list; }
 
 }  // namespace
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 
+#include "engine/core/world.h"
+
 namespace seaside {
 namespace {
 
-LiveList<ShapeRenderer>& DrawnRenderers() {
-    static LiveList<ShapeRenderer> list;
-    return list;
-}
+struct DrawnRenderersList {
+    LiveList<ShapeRenderer> list;
+};
+LiveList<ShapeRenderer>& DrawnRenderers() { return World::Current().Value<DrawnRenderersList>().list; }
 
 }  // namespace
 

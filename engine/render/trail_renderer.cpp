@@ -6,13 +6,15 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 
+#include "engine/core/world.h"
+
 namespace seaside {
 namespace {
 
-LiveList<TrailRenderer>& DrawnTrails() {
-    static LiveList<TrailRenderer> list;
-    return list;
-}
+struct DrawnTrailsList {
+    LiveList<TrailRenderer> list;
+};
+LiveList<TrailRenderer>& DrawnTrails() { return World::Current().Value<DrawnTrailsList>().list; }
 
 }  // namespace
 

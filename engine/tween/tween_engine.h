@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/tween/block_array.h"
 #include "engine/tween/free_slots.h"
 #include "engine/tween/target_index.h"
@@ -28,10 +29,7 @@ namespace seaside {
 
 class TweenEngine {
 public:
-    static TweenEngine& Get() {
-        static TweenEngine* engine = new TweenEngine();  // lives as long as the frame hook that calls it
-        return *engine;
-    }
+    static TweenEngine& Get() { return World::Current().Module<TweenEngine>(); }  // the current world's
 
     // --- facility ---------------------------------------------------------------------------------
     void Initialize() {  // registers the frame hook once and reserves the storage
@@ -113,7 +111,8 @@ private:
         TweenEngine& engine;
     };
 
-    TweenEngine() = default;
+    friend struct detail::TypedModuleBox<TweenEngine>;
+    TweenEngine() { RegisterHooks(); }
     void RegisterHooks();
 
     TweenNode& NodeOf(std::uint32_t slot) {

@@ -10,6 +10,9 @@
 #include "engine/tween/tween_engine.h"
 
 namespace seaside {
+
+SEASIDE_WORLD_MODULE(TweenEngine, WorldOrder::Tween);
+
 namespace {
 
 constexpr std::size_t ItemsReservedPerSequence = 8;
@@ -27,10 +30,10 @@ std::uint32_t RoundUpToBlock(std::uint64_t count, std::uint32_t block) {
 void TweenEngine::RegisterHooks() {
     _hookRegistered = true;
     SetCapacity(_tweenCapacity, _sequenceCapacity);
-    Application::AddPhaseHook(
-        FramePhase::Tweens, [] { TweenEngine::Get().Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-    // A fresh world has no tweens: none may outlive the objects and locals they point at.
-    Application::AddPhaseHook(FramePhase::Reset, [] { TweenEngine::Get().KillAll(); });
+    Application::AddPhaseHook(FramePhase::Tweens,
+                              [this] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    // The world is going: no tween callback may run on the objects and locals it points at.
+    Application::AddPhaseHook(FramePhase::Reset, [this] { KillAll(); });
 }
 
 void TweenEngine::SetCapacity(int tweens, int sequences) {

@@ -1,9 +1,9 @@
 #pragma once
 // The tweening facility as a whole: its frame hook, capacity and target-wide operations.
 //
-// Tweens advance in the frame's tween phase (after routines, before LateUpdate). The facility hooks
-// itself into the frame on first use; Initialize() does it up front. The hook outlives
-// Application::Reset(); tweens do not have to: tests call Tweening::KillAll() with each fresh world.
+// Tweens advance in the frame's tween phase (after routines, before LateUpdate). The facility is the
+// current world's (engine/core/world.h): it plugs into the frame when the world is built and its
+// tweens go with the world.
 #include "engine/core/object.h"
 #include "engine/easing/ease.h"
 

@@ -4,13 +4,15 @@
 
 #include "engine/core/registry.h"
 
+#include "engine/core/world.h"
+
 namespace seaside {
 namespace {
 
-LiveList<Canvas>& EnabledCanvases() {
-    static LiveList<Canvas> list;
-    return list;
-}
+struct EnabledCanvasesList {
+    LiveList<Canvas> list;
+};
+LiveList<Canvas>& EnabledCanvases() { return World::Current().Value<EnabledCanvasesList>().list; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/ui/click_targets.h"
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -8,22 +9,15 @@
 
 namespace seaside {
 
-ClickTargets& ClickTargets::Current() {
-    static ClickTargets* targets = new ClickTargets();  // lives as long as the frame hooks that use it
-    return *targets;
-}
+SEASIDE_WORLD_MODULE(ClickTargets, WorldOrder::Ui);
+
+ClickTargets& ClickTargets::Current() { return World::Current().Module<ClickTargets>(); }
 
 ClickTargets::ClickTargets() {
-    // Clicks are pressed after the input state has made them this frame's: the input module plugs
-    // into the Input slot first, and this list's hook follows it there.
-    Input::State();
-    Application::AddPhaseHook(FramePhase::Input, [] { ClickTargets::Current().PressClicked(); });
-    Application::AddPhaseHook(FramePhase::Render, [] { ++ClickTargets::Current()._renderPhases; });
-    Application::AddPhaseHook(FramePhase::Reset, [] {
-        ClickTargets& targets = ClickTargets::Current();
-        targets._controls.clear();
-        targets._listedAt = ++targets._renderPhases;  // no control of the old world is pressed
-    });
+    // Clicks are pressed after the input state has made them this frame's: the input module is
+    // built (and plugs into the Input slot) before the UI in every world.
+    Application::AddPhaseHook(FramePhase::Input, [this] { PressClicked(); });
+    Application::AddPhaseHook(FramePhase::Render, [this] { ++_renderPhases; });
 }
 
 const std::vector<ClickTarget>& ClickTargets::Controls() {

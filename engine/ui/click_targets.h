@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/ui/canvas_walk.h"
@@ -40,6 +41,7 @@ public:
     bool List(Component& c, const ScreenRect& here);
 
 private:
+    friend struct detail::TypedModuleBox<ClickTargets>;
     ClickTargets();
     void PressClicked();
     void ListFromUi();  // the controls alone, from the UI as it stands

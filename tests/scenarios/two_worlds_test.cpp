@@ -13,7 +13,7 @@
 namespace seaside {
 namespace {
 
-struct Run {
+struct RunOutput {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -31,7 +31,7 @@ std::vector<std::string> Arguments(std::uint64_t seed, const std::string& dataDi
             "--data-dir", dataDirectory};
 }
 
-Run InThisProcess(std::uint64_t seed, const std::string& dataDirectory) {
+RunOutput InThisProcess(std::uint64_t seed, const std::string& dataDirectory) {
     app::Options options;
     options.autopilot = true;
     options.frames = 2400;
@@ -39,7 +39,7 @@ Run InThisProcess(std::uint64_t seed, const std::string& dataDirectory) {
     options.frameTime = 0.033333f;
     options.seed = seed;
     options.dataDirectory = dataDirectory;
-    Run run;
+    RunOutput run;
     std::ostringstream out, err;
     run.exitCode = app::RunHeadless(options, out, err);
     run.out = out.str();
@@ -50,7 +50,7 @@ Run InThisProcess(std::uint64_t seed, const std::string& dataDirectory) {
 TEST(TwoWorldsTest, TwoThreadsEndInTheStatesOfTwoProcesses) {
     const std::uint64_t seeds[] = {7, 42};
     test::TempFolder threadData[2], processData[2];
-    Run threads[2];
+    RunOutput threads[2];
     {
         std::thread first([&] { threads[0] = InThisProcess(seeds[0], threadData[0].Path()); });
         std::thread second([&] { threads[1] = InThisProcess(seeds[1], threadData[1].Path()); });
