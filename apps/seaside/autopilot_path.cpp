@@ -1,11 +1,9 @@
 #include "apps/seaside/autopilot_path.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "engine/core/application.h"
-#include "engine/navigation/nav_mesh_path_query.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
