@@ -23,7 +23,9 @@ void AutopilotProgress::AfterFrame(const Autopilot& autopilot) {
     if ((quest && view.QuestIndex() != _loggedQuest) || (view.ChainFinished() && !_loggedFinished)) {
         _loggedQuest = view.QuestIndex();
         _loggedFinished = view.ChainFinished();
-        _out << "Autopilot: " << autopilot.ProgressLine() << '\n';
+        // Flushed: a watcher of the output (a log tail, a test that signals the run once it is under
+        // way) sees each quest as it is reached, not when the buffer fills.
+        _out << "Autopilot: " << autopilot.ProgressLine() << '\n' << std::flush;
     }
 }
 

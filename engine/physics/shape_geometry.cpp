@@ -76,7 +76,10 @@ void SegmentBoxClosest(const Vector3& a, const Vector3& b, const Vector3& he, Ve
     for (int i = 0; i < ClosestPointIterations; ++i) {
         onSegment = a + ab * s;
         onBox = ClampToBox(onSegment, he);
-        s = SegmentParameter(a, b, onBox);
+        const float next = SegmentParameter(a, b, onBox);
+        // A parameter that maps to itself stays so: the rounds left would give the same points.
+        if (next == s) return;
+        s = next;
     }
     onSegment = a + ab * s;
     onBox = ClampToBox(onSegment, he);

@@ -51,19 +51,42 @@ void UnlockableManager::CreateLiveObjects() {
 }
 
 // Every autosave asks; the states are put into the document only when one changed since they were
-// last put there (or never were), so a steady save makes no text and allocates nothing.
+// last put there (or never were), so a steady save makes no text and allocates nothing. A change
+// is written into the kept states in place (a flag flips), so it allocates nothing either.
 void UnlockableManager::SaveToDatabase() {
     if (_statesUploaded && SavedStatesMatchLiveObjects()) return;
-    // Rebuilt from the live objects, so saved ids that left the database are dropped.
+    if (!_statesUploaded || !WriteStatesInPlace()) RebuildStates();
+    SaveManager::Upload(SaveKey, _states);
+    _statesUploaded = true;
+}
+
+// Rebuilt from the live objects, so saved ids that left the database are dropped.
+void UnlockableManager::RebuildStates() {
     _saveData.clear();
-    Json states = Json::object();
+    _states = Json::object();
     for (const UnlockableLiveObject& object : _liveObjects.LiveObjects()) {
         const UnlockableObjectSaveData state{object.Unlocked()};
         _saveData.emplace(object.Id(), state);
-        states[object.Id()] = state;
+        _states[object.Id()] = state;
     }
-    SaveManager::Upload(SaveKey, states);
-    _statesUploaded = true;
+}
+
+// The kept states list the live objects in order (the last rebuild made them so); false when they
+// do not, and nothing is written.
+bool UnlockableManager::WriteStatesInPlace() {
+    const auto& live = _liveObjects.LiveObjects();
+    if (!_states.is_object() || _states.size() != live.size() || _saveData.size() != live.size()) return false;
+    auto& members = _states.get_ref<Json::object_t&>();
+    auto member = members.begin();
+    for (const UnlockableLiveObject& object : live)
+        if ((member++)->first != object.Id() || !_saveData.contains(object.Id())) return false;
+    member = members.begin();
+    for (const UnlockableLiveObject& object : live) {
+        const UnlockableObjectSaveData state{object.Unlocked()};
+        _saveData.find(object.Id())->second = state;
+        WriteJsonInPlace((member++)->second, state);
+    }
+    return true;
 }
 
 bool UnlockableManager::SavedStatesMatchLiveObjects() const {

@@ -66,6 +66,8 @@ private:
     void LoadSaveData();
     void CreateLiveObjects();
     void SaveToDatabase();
+    void RebuildStates();
+    bool WriteStatesInPlace();
     bool SavedStatesMatchLiveObjects() const;
     UnlockableLiveObject* FindOrLog(const std::string& id);
     const UnlockableLiveObject* FindOrLog(const std::string& id) const;
@@ -73,6 +75,7 @@ private:
     Ref<UnlockableDatabase> _unlockableDatabase;
     UnlockableGraph _liveObjects;
     std::unordered_map<std::string, UnlockableObjectSaveData> _saveData;
+    Json _states;                   // what was last put into the document, one member per live object
     bool _statesUploaded = false;  // the document holds the states of _saveData
 };
 

@@ -1,6 +1,8 @@
 #include "game/fishing/fish_object.h"
 
 #include "engine/core/registry.h"
+
+#include <algorithm>
 #include "engine/core/application.h"
 #include "game/framework/velto_logger.h"
 
@@ -26,9 +28,27 @@ void FishObject::SetType(FishType* type) {
     _type = type;
     Transform* holder = _modelParent.Get();
     if (!holder) holder = &GetTransform();
-    for (Transform* child : holder->Children()) seaside::Destroy(&child->GetGameObject());
+    std::erase_if(_models, [](const KindModel& kept) { return !kept.model; });
+    // Every other child (a copy's, made with it) goes; the kept models wait switched off.
+    for (Transform* child : holder->Children()) {
+        GameObject& object = child->GetGameObject();
+        if (!IsKeptModel(object)) seaside::Destroy(&object);
+        else object.SetActive(false);
+    }
     _model = {};
     _anim = {};
+
+    const auto kept = std::find_if(_models.begin(), _models.end(), [type](const KindModel& m) { return m.type.Get() == type; });
+    if (kept != _models.end() && kept->model->GetTransform().Parent() == holder) {
+        GameObject& model = *kept->model;
+        model.GetTransform().SetLocalPosition(Vector3(0.0f));
+        model.GetTransform().SetRotation(Quat::Identity);
+        model.SetActive(true);
+        _model = &model;
+        _anim = kept->anim;
+        return;
+    }
+    if (kept != _models.end()) _models.erase(kept);
 
     GameObject* model = type->CreateModel(nullptr);
     if (!model) return;
@@ -48,6 +68,11 @@ void FishObject::SetType(FishType* type) {
         animator->SetRuntimeAnimatorController(controller);
         _anim = animator;
     }
+    _models.push_back({type, model, _anim});
+}
+
+bool FishObject::IsKeptModel(const GameObject& object) const {
+    return std::any_of(_models.begin(), _models.end(), [&](const KindModel& kept) { return kept.model.Get() == &object; });
 }
 
 void FishObject::Despawn() {

@@ -16,7 +16,7 @@ namespace seaside {
 
 namespace {
 constexpr float kJumpHeight = 2.2f;
-constexpr float kNetLingerSeconds = 0.7f;  // a net is destroyed this long after it is hidden
+constexpr float kNetLingerSeconds = 0.7f;  // a net is kept for a new throw this long after it is hidden
 }  // namespace
 
 float Gun::Multiplier() const { return _stats ? _stats->Multiplier() : _multiplier; }
@@ -65,8 +65,25 @@ void Gun::Shoot(Transform* target) {
     StartRoutine(ShootRoutine(target));
 }
 
+Net* Gun::TakeSpareNet(const Vector3& at) {
+    while (!_spareNets.empty()) {
+        Net* net = _spareNets.back().Get();
+        _spareNets.pop_back();
+        if (!net) continue;
+        net->Reuse();
+        Transform& t = net->GetTransform();
+        t.SetParent(nullptr, /*keepWorldPose=*/false);
+        t.SetPosition(at);
+        t.SetRotation(Quat::Identity);
+        net->GetGameObject().SetActive(true);
+        return net;
+    }
+    return nullptr;
+}
+
 Net* Gun::MakeNet() {
     const Vector3 at = _netPoint ? _netPoint->Position() : GetTransform().Position();
+    if (Net* spare = TakeSpareNet(at)) return spare;
     GameObject* made = nullptr;
     if (const Net* original = _net.Get()) {
         made = Instantiate(original->GetGameObject(), at, Quat::Identity);
@@ -126,9 +143,12 @@ Routine Gun::ShootRoutine(Ref<Transform> target) {
         else VeltoLogger::Error("Gun has no boat stack to fill!", this);
         n->GetGameObject().SetActive(false);
         std::erase_if(_nets, [n](const Ref<Transform>& t) { return !t || t.Get() == &n->GetTransform(); });
-        GameObject* dead = &n->GetGameObject();
-        Tweens::DelayedCall(kNetLingerSeconds, [dead = Ref<GameObject>(dead)] {
-            if (GameObject* g = dead.Get()) seaside::Destroy(g);
+        // Kept for the next throw once it has lingered as long as a net used to before it went.
+        Tweens::DelayedCall(kNetLingerSeconds, [self = Ref<Gun>(this), net] {
+            Net* spare = net.Get();
+            if (!spare) return;
+            if (Gun* gun = self.Get()) gun->_spareNets.push_back(spare);
+            else seaside::Destroy(&spare->GetGameObject());
         });
     } else {
         std::erase_if(_nets, [](const Ref<Transform>& t) { return !t; });

@@ -8,7 +8,8 @@
 // Multiplier, MaxDetection and NetCapacity are read from the stat asset where they are used, so an
 // upgrade bought during play counts at once. Disabling the gun (the boat's stack limiter does it
 // when the boat is full) takes it from every listed fish: their progress drains instead of
-// completing into a net that would overfill the boat. Nets already out finish their way.
+// completing into a net that would overfill the boat. Nets already out finish their way. A net back
+// from its throw is kept switched off and thrown again, so steady fishing makes no new objects.
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     Routine ShootRoutine(Ref<Transform> target);
     Routine OpenNetRoutine(Ref<Net> net);
     Net* MakeNet();
+    Net* TakeSpareNet(const Vector3& at);
 
     Ref<GunStatAsset> _stats;
     Ref<FishStack_Multi> _boatStack;
@@ -66,6 +68,7 @@ private:
     Ref<Transform> _netPoint;
     std::vector<Ref<Fish>> _fishes;
     std::vector<Ref<Transform>> _nets;
+    std::vector<Ref<Net>> _spareNets;  // thrown and back, switched off until the next throw
     float _multiplier = 1.0f;  // used only without a stat asset
     int _maxNets = 1;          // used only without a stat asset
     int _catching = 0;         // throws whose net has not yet started back

@@ -19,6 +19,12 @@ void Net::Awake() {
     if (Collider* volume = _volume.Get()) volume->SetEnabled(false);
 }
 
+void Net::Reuse() {
+    _closed = false;
+    _fishes.clear();
+    if (Collider* volume = _volume.Get()) volume->SetEnabled(false);
+}
+
 void Net::Open() {
     if (_closed) return;
     if (Collider* volume = _volume.Get()) volume->SetEnabled(true);

@@ -40,6 +40,10 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // Ready for another throw (the gun keeps thrown nets): closed on the way out as a new one is,
+    // holding nothing.
+    void Reuse();
+
     void Awake() override;
 
     void SetTiming(float speed, float delay) {

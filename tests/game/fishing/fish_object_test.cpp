@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fishing_test_world.h"
 
 namespace seaside {
@@ -13,6 +15,12 @@ protected:
         FishObject* fish = MakeFishObject();
         fish->GetGameObject().SetActive(true);
         return fish;
+    }
+    static std::vector<GameObject*> ActiveModels(const FishObject& fish) {
+        std::vector<GameObject*> active;
+        for (Transform* child : fish.ModelParent()->Children())
+            if (child->GetGameObject().ActiveSelf()) active.push_back(&child->GetGameObject());
+        return active;
     }
 };
 
@@ -31,14 +39,60 @@ TEST_F(FishObjectTest, AKindChangeSwapsTheModelAndItsAnimation) {
     ASSERT_NE(fish->Anim(), nullptr);
     EXPECT_EQ(&fish->Anim()->GetGameObject(), &firstModel->GetTransform().GetChild(0)->GetChild(0)->GetGameObject());
 
-    // A kind without a controller: the old model goes at the end of the frame, and with it any
-    // claim to animate it.
+    // A kind without a controller: the old model is switched off, and with it goes any claim to
+    // animate it.
     fish->SetType(plain.get());
     EXPECT_EQ(fish->Anim(), nullptr);
     Step();
-    EXPECT_EQ(fish->ModelParent()->ChildCount(), 1u);
-    EXPECT_EQ(&fish->ModelParent()->GetChild(0)->GetGameObject(), fish->Model());
     EXPECT_NE(fish->Model(), nullptr);
+    EXPECT_NE(fish->Model(), firstModel);
+    EXPECT_EQ(ActiveModels(*fish), (std::vector<GameObject*>{fish->Model()}));
+}
+
+// A kind met again shows the model made for it the first time, with its animation: changing kinds
+// back and forth makes no new objects.
+TEST_F(FishObjectTest, AKindMetAgainShowsItsKeptModel) {
+    auto animated = MakeKind("Mackerel", true);
+    auto plain = MakeKind("FriedFish", false);
+    FishObject* fish = Awake();
+    fish->SetType(animated.get());
+    GameObject* animatedModel = fish->Model();
+    Animator* animation = fish->Anim();
+    fish->SetType(plain.get());
+    GameObject* plainModel = fish->Model();
+    Step();
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        fish->SetType(animated.get());
+        EXPECT_EQ(fish->Model(), animatedModel);
+        EXPECT_EQ(fish->Anim(), animation);
+        EXPECT_EQ(ActiveModels(*fish), (std::vector<GameObject*>{animatedModel}));
+        fish->SetType(plain.get());
+        EXPECT_EQ(fish->Model(), plainModel);
+        EXPECT_EQ(fish->Anim(), nullptr);
+        Step();
+        EXPECT_EQ(fish->ModelParent()->ChildCount(), 2u) << "one model per kind";
+        EXPECT_EQ(ActiveModels(*fish), (std::vector<GameObject*>{plainModel}));
+    }
+}
+
+// A copy of an object that had a kind (its kept models copied with it) makes its own models and
+// shows only the current one.
+TEST_F(FishObjectTest, ACopyMakesItsOwnModels) {
+    auto animated = MakeKind("Mackerel", true);
+    auto plain = MakeKind("FriedFish", false);
+    FishObject* original = Awake();
+    original->SetType(animated.get());
+    original->SetType(plain.get());
+    FishObject* copy = Instantiate(*original);
+    copy->SetType(animated.get());
+    Step();
+    ASSERT_NE(copy->Model(), nullptr);
+    EXPECT_NE(copy->Model(), original->Model());
+    EXPECT_EQ(copy->Model()->GetTransform().Parent(), copy->ModelParent());
+    EXPECT_EQ(ActiveModels(*copy), (std::vector<GameObject*>{copy->Model()}));
+    EXPECT_EQ(copy->ModelParent()->ChildCount(), 1u) << "the copied models are gone";
 }
 
 // The model keeps its own authored scale under the holder, whatever the holder's scale at the moment

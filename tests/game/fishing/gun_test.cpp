@@ -129,8 +129,9 @@ TEST_F(GunTest, AFishOverTheDetectionLimitWaitsUntilItEntersAgain) {
     EXPECT_EQ(boat.gun->Fishes().size(), 1u);
 }
 
-TEST_F(GunTest, ANetFliesOutLingersAndBringsItsCatchHome) {
+TEST_F(GunTest, ANetFliesOutLingersBringsItsCatchHomeAndIsThrownAgain) {
     Boat boat = MakeBoat(stats, /*netSpeed=*/0.5f, /*netDelay=*/1.0f);
+    boat.netTemplate->GetGameObject().AddComponent<SphereCollider>()->SetIsTrigger(true);  // its volume
     Fish* target = FishAt({6, 0, 0});
     Fish* other = FishAt({-6, 0, 0});
     boat.gun->FishDetected(&target->GetGameObject());
@@ -157,9 +158,25 @@ TEST_F(GunTest, ANetFliesOutLingersAndBringsItsCatchHome) {
     EXPECT_EQ(boat.stack->ObjectCount(), 1);
     EXPECT_TRUE(boat.gun->Nets().empty());
     EXPECT_FALSE(net->GetGameObject().ActiveSelf());
-    const Ref<Transform> gone(net);
+    const Ref<Transform> kept(net);
     StepSeconds(0.8f);
-    EXPECT_FALSE(gone) << "the net is destroyed after it is hidden";
+    ASSERT_TRUE(kept) << "the net is kept for the next throw";
+    EXPECT_FALSE(net->GetGameObject().ActiveSelf());
+
+    // The next throw flies the same net, from where a new one would start, closed on the way out
+    // and holding nothing; it opens when it lands and catches its target.
+    for (int i = 0; i < 60 * 5 && !other->IsCaught(); ++i) Step();
+    ASSERT_TRUE(other->IsCaught());
+    ASSERT_EQ(boat.gun->Nets().size(), 1u);
+    EXPECT_EQ(boat.gun->Nets().front().Get(), net);
+    EXPECT_TRUE(net->GetGameObject().ActiveSelf());
+    Net* thrown = net->GetGameObject().GetComponent<Net>();
+    EXPECT_FALSE(thrown->IsOpen());
+    EXPECT_TRUE(thrown->Fishes().empty());
+    StepSeconds(0.6f);
+    EXPECT_EQ(other->GetTransform().Parent(), net);
+    EXPECT_EQ(thrown->Fishes().size(), 1u);
+    EXPECT_TRUE(thrown->IsOpen());
 }
 
 TEST_F(GunTest, ANetCatchesFreeFishUpToItsCapacityAndNeverTakesAnotherNetsFish) {
