@@ -11,7 +11,7 @@
 #include "game/customers/customer_ledger.h"
 #include "game/customers/queue_customer.h"
 #include "game/customers/served_customer_counter.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fish_object.h"
 #include "game/stations/shelf.h"

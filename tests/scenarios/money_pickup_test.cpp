@@ -8,7 +8,7 @@
 #include "game/carry/money_stacks.h"
 #include "game/characters/character_level_world.h"
 #include "game/economy/money_source.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/unlockable_object.h"
 #include "game/persistence/save_manager.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/content/content.h"
 #include "game/characters/character_level_world.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/fishing/fish_object.h"
 #include "game/stations/coast_fish_picker.h"
 #include "game/stations/cooking_place.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/content_check.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 #include "engine/render/line_renderer.h"
 #include "fishing_test_world.h"
