@@ -52,7 +52,7 @@ TEST_F(GunTest, ProgressFillsAtTheMultiplierAndDrainsAtAFifthWithoutTheGun) {
     StepSeconds(0.1f);
     EXPECT_TRUE(fish->IsCaught());
     EXPECT_EQ(boat.gun->Nets().size(), 1u);
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), 1);
+    EXPECT_EQ(statistics.FishCaught("Mackerel"), 1);
 }
 
 // Catching pays the kind's experience once per fish, into the kind's resource; a kind without
@@ -187,7 +187,7 @@ TEST_F(GunTest, ANetCatchesFreeFishUpToItsCapacityAndNeverTakesAnotherNetsFish) 
     EXPECT_TRUE(two->Fishes().empty());
     EXPECT_TRUE(b->IsCaught());
     EXPECT_FALSE(c->IsCaught());
-    EXPECT_EQ(FishingLedger::CaughtTotal(), 2);
+    EXPECT_EQ(statistics.FishCaught(), 2);
 
     one->GetFishes(*boat.stack, boat.gun);
     one->GetFishes(*boat.stack, boat.gun);  // nothing left to hand over twice
