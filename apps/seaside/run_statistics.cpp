@@ -4,32 +4,28 @@
 
 namespace seaside {
 
-RunStatistics::RunStatistics() {
+// Every event the statistics observe, with its handler: one list for subscribing and unsubscribing.
+template <class Connect>
+void RunStatistics::EachEvent(Connect connect) {
     GameplayEvents& events = GameplayEvents::Current();
-    events.FishCaught.Subscribe(this, &RunStatistics::OnFishCaught);
-    events.MoneyCollected.Subscribe(this, &RunStatistics::OnMoneyCollected);
-    events.MoneySpent.Subscribe(this, &RunStatistics::OnMoneySpent);
-    events.SpotUnlocked.Subscribe(this, &RunStatistics::OnSpotUnlocked);
-    events.ProductMade.Subscribe(this, &RunStatistics::OnProductMade);
-    events.ProductShelved.Subscribe(this, &RunStatistics::OnProductShelved);
-    events.ProductSold.Subscribe(this, &RunStatistics::OnProductSold);
-    events.AssistantDelivered.Subscribe(this, &RunStatistics::OnAssistantDelivered);
-    events.CustomerServed.Subscribe(this, &RunStatistics::OnCustomerServed);
-    events.CustomerPaid.Subscribe(this, &RunStatistics::OnCustomerPaid);
+    connect(events.FishCaught, &RunStatistics::OnFishCaught);
+    connect(events.MoneyCollected, &RunStatistics::OnMoneyCollected);
+    connect(events.MoneySpent, &RunStatistics::OnMoneySpent);
+    connect(events.SpotUnlocked, &RunStatistics::OnSpotUnlocked);
+    connect(events.ProductMade, &RunStatistics::OnProductMade);
+    connect(events.ProductShelved, &RunStatistics::OnProductShelved);
+    connect(events.ProductSold, &RunStatistics::OnProductSold);
+    connect(events.AssistantDelivered, &RunStatistics::OnAssistantDelivered);
+    connect(events.CustomerServed, &RunStatistics::OnCustomerServed);
+    connect(events.CustomerPaid, &RunStatistics::OnCustomerPaid);
+}
+
+RunStatistics::RunStatistics() {
+    EachEvent([this](auto& event, auto handler) { event.Subscribe(this, handler); });
 }
 
 RunStatistics::~RunStatistics() {
-    GameplayEvents& events = GameplayEvents::Current();
-    events.FishCaught.Unsubscribe(this, &RunStatistics::OnFishCaught);
-    events.MoneyCollected.Unsubscribe(this, &RunStatistics::OnMoneyCollected);
-    events.MoneySpent.Unsubscribe(this, &RunStatistics::OnMoneySpent);
-    events.SpotUnlocked.Unsubscribe(this, &RunStatistics::OnSpotUnlocked);
-    events.ProductMade.Unsubscribe(this, &RunStatistics::OnProductMade);
-    events.ProductShelved.Unsubscribe(this, &RunStatistics::OnProductShelved);
-    events.ProductSold.Unsubscribe(this, &RunStatistics::OnProductSold);
-    events.AssistantDelivered.Unsubscribe(this, &RunStatistics::OnAssistantDelivered);
-    events.CustomerServed.Unsubscribe(this, &RunStatistics::OnCustomerServed);
-    events.CustomerPaid.Unsubscribe(this, &RunStatistics::OnCustomerPaid);
+    EachEvent([this](auto& event, auto handler) { event.Unsubscribe(this, handler); });
 }
 
 void RunStatistics::OnFishCaught(const std::string& kindName) { _fishCaught.Add(kindName.empty() ? "unknown" : kindName); }

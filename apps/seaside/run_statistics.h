@@ -53,6 +53,9 @@ public:
     std::vector<std::string> SummaryLines() const;
 
 private:
+    template <class Connect>
+    void EachEvent(Connect connect);
+
     void OnFishCaught(const std::string& kindName);
     void OnMoneyCollected(int amount) { _moneyCollected += amount; }
     void OnMoneySpent(int amount) { _moneySpent += amount; }
