@@ -20,6 +20,7 @@
 
 #include "alloc_counter.h"
 #include "temp_data_directory.h"
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -32,10 +33,8 @@
 #include "game/assistants/assistant_canned_fish_giver_behaviour.h"
 #include "game/assistants/assistant_canned_fish_storer_behaviour.h"
 #include "game/assistants/assistant_fried_fish_giver_behaviour.h"
-#include "game/assistants/assistant_ledger.h"
 #include "game/assistants/assistant_raw_fish_giver_behaviour.h"
 #include "game/customers/customer.h"
-#include "game/customers/customer_ledger.h"
 #include "engine/content/content_loader.h"
 #include "game/customers/customer_spawner.h"
 #include "game/economy/unlockable_manager.h"
@@ -43,7 +42,6 @@
 #include "game/persistence/internal_save_handler.h"
 #include "game/stations/coast_fish_picker.h"
 #include "game/stations/staff.h"
-#include "game/stations/station_ledger.h"
 
 using namespace seaside;
 
@@ -210,9 +208,7 @@ void BusyShopFrame(benchmark::State& state) {
         state.SkipWithError("the shop never filled with customers");
         return;
     }
-    const long long served = CustomerLedger::CustomersServed();
-    const long long made = StationLedger::ProductsMade();
-    const long long delivered = AssistantLedger::Deliveries();
+    const RunStatistics statistics;  // counts the measured frames only
     int fewestCustomers = kCustomers;
 
     SEASIDE_COUNT_ALLOCS_BEGIN();
@@ -224,9 +220,9 @@ void BusyShopFrame(benchmark::State& state) {
 
     const double minutes = static_cast<double>(state.iterations()) * FrameTime / 60.0;
     state.counters["customers (fewest)"] = fewestCustomers;
-    state.counters["served/min"] = static_cast<double>(CustomerLedger::CustomersServed() - served) / minutes;
-    state.counters["made/min"] = static_cast<double>(StationLedger::ProductsMade() - made) / minutes;
-    state.counters["delivered/min"] = static_cast<double>(AssistantLedger::Deliveries() - delivered) / minutes;
+    state.counters["served/min"] = static_cast<double>(statistics.CustomersServed()) / minutes;
+    state.counters["made/min"] = static_cast<double>(statistics.ProductsMade()) / minutes;
+    state.counters["delivered/min"] = static_cast<double>(statistics.Deliveries()) / minutes;
     state.counters["walking"] = AgentsWalking();
 }
 BENCHMARK(BusyShopFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -18,7 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/preference_store.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/guidance/quests/quest_collect_or_consume_resource.h"
 #include "game/guidance/quests/quest_system.h"
 #include "game/persistence/internal_save_handler.h"

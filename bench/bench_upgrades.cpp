@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "game/economy/int_stat_upgrade_system.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 using namespace seaside;
 

@@ -36,11 +36,6 @@
 #include "engine/math/random.h"
 #include "engine/math/random_stream.h"
 #include "engine/time/time.h"
-#include "game/assistants/assistant_ledger.h"
-#include "game/carry/money_ledger.h"
-#include "game/customers/customer_ledger.h"
-#include "game/fishing/fishing_ledger.h"
-#include "game/stations/station_ledger.h"
 #include "game/persistence/internal_save_handler.h"
 
 namespace seaside::app {
@@ -139,24 +134,6 @@ int MoveSaveAside(std::ostream& out, std::ostream& err) {
     return ExitOk;
 }
 
-// The run's counters start from zero with the run.
-void ResetRunLedgers() {
-    MoneyLedger::Reset();
-    FishingLedger::Reset();
-    StationLedger::Reset();
-    AssistantLedger::Reset();
-    CustomerLedger::Reset();
-}
-
-std::vector<std::string> RunLedgerLines() {
-    std::vector<std::string> lines = MoneyLedger::RunSummaryLines();
-    for (auto more : {FishingLedger::RunSummaryLines(), StationLedger::RunSummaryLines(),
-                      AssistantLedger::RunSummaryLines(), CustomerLedger::RunSummaryLines()})
-        lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
-
-
 void PrintHashes(std::ostream& out, const std::string& label, const char* saveLabel, std::uint64_t world,
                  std::uint64_t save) {
     out << fmt::format("{}: world {}, {} {}\n", label, HashHex(world), saveLabel, HashHex(save));
@@ -248,7 +225,6 @@ int RunInCurrentWorld(Options options, std::ostream& out, std::ostream& err, All
     InputTapeRecorder recorder(recordTape);
     InputTapePlayer tapePlayer(replayTape);
     RunReport report(static_cast<double>(options.frames) * options.frameTime);
-    ResetRunLedgers();
     std::optional<Autopilot> autopilot;
     if (options.autopilot) autopilot.emplace(AutopilotSettingsFor(options));
     AutopilotProgress progress(out, &out == &std::cout && StandardOutputIsTerminal());
@@ -298,7 +274,7 @@ int RunInCurrentWorld(Options options, std::ostream& out, std::ostream& err, All
     out << fmt::format("Seaside headless run: {} frames, {:.2f} s simulated\n", frames, simulated);
     out << fmt::format("Scenes: {}\n", JoinNames(scenesRan));
     out << fmt::format("Data directory: {}\n", DataDirectory::Path());
-    for (const std::string& line : RunLedgerLines()) out << line << '\n';
+    for (const std::string& line : report.Statistics().SummaryLines()) out << line << '\n';
     out << "Sound and haptics: " << sound;
     if (scriptPlayer) out << "Player path: " << scriptPlayer->PathText() << '\n';
     report.PrintText(out);

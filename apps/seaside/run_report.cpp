@@ -7,14 +7,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/delegate.h"
 #include "engine/time/time.h"
-#include "game/assistants/assistant_ledger.h"
-#include "game/carry/money_ledger.h"
-#include "game/customers/customer_ledger.h"
 #include "game/economy/unlockable_manager.h"
-#include "game/fishing/fishing_ledger.h"
 #include "game/guidance/quests/quest_base.h"
 #include "game/guidance/quests/quest_system.h"
-#include "game/stations/station_ledger.h"
 #include "game/economy/xp_manager.h"
 
 namespace seaside::app {
@@ -61,7 +56,7 @@ void RunReport::AfterFrame(std::uint64_t allocationsThisFrame, bool allocationsC
     Follow();
     const double now = Time::TimeSinceStart();
     _upgrades.AfterFrame(now);
-    _income.AfterFrame(now, MoneyLedger::Collected());
+    _income.AfterFrame(now, _statistics.MoneyCollected());
     _allocationsCounted = allocationsCounted;
     if (++_framesSeen <= warmUpFrames) return;
     _allocationsAfterWarmUp += allocationsThisFrame;
@@ -126,15 +121,15 @@ void RunReport::Finish(std::uint64_t frames, double simulatedSeconds, double wal
     _frames = frames;
     _simulated = simulatedSeconds;
     _wall = wallSeconds;
-    _moneyCollected = MoneyLedger::Collected();
-    _moneySpent = MoneyLedger::Spent();
-    _fishCaught = FishingLedger::CaughtByKind();
-    _productsMade = StationLedger::ProductsMadePerStation();
-    _itemsShelved = StationLedger::ItemsShelved();
-    _assistantDeliveries = AssistantLedger::DeliveriesPerAssistant();
-    _itemsSold = StationLedger::ItemsSold();
-    _customersServed = CustomerLedger::CustomersServed();
-    _moneyPaidByCustomers = CustomerLedger::MoneyPaid();
+    _moneyCollected = _statistics.MoneyCollected();
+    _moneySpent = _statistics.MoneySpent();
+    _fishCaught = _statistics.FishCaughtByKind();
+    _productsMade = _statistics.ProductsMadePerStation();
+    _itemsShelved = _statistics.ItemsShelved();
+    _assistantDeliveries = _statistics.DeliveriesPerAssistant();
+    _itemsSold = _statistics.ItemsSold();
+    _customersServed = _statistics.CustomersServed();
+    _moneyPaidByCustomers = _statistics.MoneyPaidByCustomers();
     _income.Finish(simulatedSeconds, _moneyCollected);
     for (const UpgradePurchase& bought : _upgrades.Purchases())
         AddTimeline({bought.time, "upgrade", fmt::format("{} level {}", _upgrades.Counts()[bought.stat].first, bought.level)});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apps/seaside/income_blocks.h"
+#include "apps/seaside/run_statistics.h"
 #include "apps/seaside/upgrade_purchases.h"
 #include "engine/audio/play_log.h"
 #include "engine/io/json.h"
@@ -49,6 +50,8 @@ public:
     Json ToJson() const;
 
     const std::vector<TimelineEntry>& Timeline() const { return _timeline; }
+    // The run's counters, counted from the report's creation (the start of the run) on.
+    const RunStatistics& Statistics() const { return _statistics; }
     // The longest simulated time between two unlocks (the first measured from the start).
     double LongestWaitBetweenUnlocks() const;
 
@@ -63,6 +66,7 @@ private:
     void ReadQuestPosition();
     std::string QuestPositionText() const;
 
+    RunStatistics _statistics;
     UnlockableManager* _unlocks = nullptr;
     XPManager* _xp = nullptr;
     std::vector<TimelineEntry> _timeline;

@@ -20,6 +20,7 @@
 #include "apps/seaside/autopilot_progress.h"
 #include "apps/seaside/headless_runner.h"
 #include "apps/seaside/input_script.h"
+#include "apps/seaside/run_statistics.h"
 #include "apps/viewer/developer_panels.h"
 #include "apps/viewer/frame_times.h"
 #include "apps/viewer/gallery.h"
@@ -41,7 +42,6 @@
 #include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
-#include "game/carry/money_ledger.h"
 
 namespace seaside::viewer {
 namespace {
@@ -256,6 +256,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
         PaintedLayout layout;
         panels.SetVisible(options.developerPanels);
         FrameTimes times;
+        const RunStatistics statistics;  // the autopilot's money lines at the end
         bool running = true;
         long frame = 0;
         Clock::time_point last = Clock::now();
@@ -350,7 +351,7 @@ int RunViewer(const ViewerOptions& options, std::ostream& out, std::ostream& err
         }
         if (options.reportFrameTimes) out << times.Summary();
         if (players.autopilot)
-            for (const std::string& line : MoneyLedger::RunSummaryLines()) out << line << '\n';
+            for (const std::string& line : statistics.MoneySummaryLines()) out << line << '\n';
         if (players.gallery && !players.gallery->Done()) {
             std::string missing;
             for (const std::string& name : players.gallery->Missing()) missing += " " + name;

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "game/assistants/assistant_ledger.h"
+#include "game/framework/gameplay_events.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -45,7 +45,7 @@ bool AssistantBehaviour::WalkTo(const Transform* point, const char* place) {
 void AssistantBehaviour::RecordDelivered(int products) {
     if (products <= 0) return;
     _deliveries += products;
-    AssistantLedger::RecordDelivered(GetGameObject().Name(), products);
+    GameplayEvents::Current().AssistantDelivered.Raise(GetGameObject().Name(), products);
 }
 
 SEASIDE_REGISTER(AssistantBehaviour) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/carry/carry_presentation.h"
-#include "game/carry/money_ledger.h"
+#include "game/framework/gameplay_events.h"
 
 namespace seaside {
 
@@ -27,7 +27,7 @@ void MoneyObjectPicker::Pickup(const ObjectList& objects) {
     const int sum = static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX));
     if (Resource* money = _moneyResource.Get()) {
         money->SetAmount(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{money->Amount()} + wide, INT_MIN, INT_MAX)));
-        MoneyLedger::RecordCollected(sum);
+        GameplayEvents::Current().MoneyCollected.Raise(sum);
     } else {
         VeltoLogger::Error("MoneyObjectPicker: no money resource; the picked money is lost", this);
     }

@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "game/carry/money_object.h"
 #include "game/carry/pooled_object_picker.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/presentation/feedback_source.h"
 
 namespace seaside {

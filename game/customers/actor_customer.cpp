@@ -3,7 +3,7 @@
 #include "engine/core/registry.h"
 #include "game/carry/global_object_pool.h"
 #include "game/customers/customer.h"
-#include "game/customers/customer_ledger.h"
+#include "game/framework/gameplay_events.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -43,7 +43,7 @@ Routine Actor_Customer::Pay() {
         if (note) {
             note->SetPositionAndValue(GetTransform().Position() + Vector3{0, 1, 0}, value);
             stack->ReceiveObject(note);
-            CustomerLedger::RecordPaid(value);
+            GameplayEvents::Current().CustomerPaid.Raise(value);
         }
         co_await WaitForSeconds(interval);
     }

@@ -5,14 +5,14 @@
 #include "engine/core/registry.h"
 #include "engine/math/random.h"
 #include "game/customers/customer.h"
-#include "game/guidance/quests/quest_system.h"
+#include "game/customers/order_stage.h"
 
 namespace seaside {
 
 void OrderController::Awake() {
     Customer* customer = GetComponent<Customer>();
     _customer = customer;
-    if (customer) customer->SetWantedProductsAmount(ChooseQuantity(QuestSystem::QuestIndex()));
+    if (customer) customer->SetWantedProductsAmount(ChooseQuantity(OrderStage::Current()));
 }
 
 int OrderController::ChooseQuantity(int questIndex) const {

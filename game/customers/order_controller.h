@@ -1,6 +1,7 @@
 #pragma once
 // OrderController: chooses how many products a new customer orders, at its creation: one while the
 // quest chain is at its first two quests, from the third on a uniform choice from 1 to _maxProduct.
+// The chain's position comes through OrderStage: guidance builds on customers.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/registry.h"
 #include "game/customers/customer.h"
-#include "game/customers/customer_ledger.h"
 #include "game/economy/unlockable_manager.h"
+#include "game/framework/gameplay_events.h"
 #include "game/framework/velto_logger.h"
 #include "game/persistence/save_manager.h"
 
@@ -62,7 +62,7 @@ void ServedCustomerCounter::IncreaseCount() {
     // A saved count may already be at the limit: it stays there rather than wrap to a negative one.
     if (_servedCustomersCount < std::numeric_limits<int>::max()) ++_servedCustomersCount;
     SaveManager::Upload(CountSaveKey, _servedCustomersCount);
-    CustomerLedger::RecordServed();
+    GameplayEvents::Current().CustomerServed.Raise();
 }
 
 void ServedCustomerCounter::CheckContent(ContentCheckReport& report) const {

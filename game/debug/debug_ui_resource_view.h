@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

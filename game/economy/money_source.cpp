@@ -1,11 +1,11 @@
 #include "game/economy/money_source.h"
 
-#include "game/carry/money_ledger.h"
+#include "game/framework/gameplay_events.h"
 
 namespace seaside {
 
 void MoneySource::Paid(int value) {
-    MoneyLedger::RecordSpent(value);
+    GameplayEvents::Current().MoneySpent.Raise(value);
 }
 
 SEASIDE_REGISTER(MoneySource) {}

@@ -2,7 +2,7 @@
 // Price: an amount of one resource, copied by value.
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

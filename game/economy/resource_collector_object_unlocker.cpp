@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/carry/money_ledger.h"
 #include "game/economy/unlockable_manager.h"
+#include "game/framework/gameplay_events.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
@@ -28,7 +28,7 @@ void ResourceCollectorObjectUnlocker::UnlockObject() {
     }
     const bool wasUnlocked = manager->IsObjectUnlocked(_unlockableId);
     manager->UnlockObject(_unlockableId);
-    if (!wasUnlocked && manager->IsObjectUnlocked(_unlockableId)) MoneyLedger::RecordUnlock(_unlockableId);
+    if (!wasUnlocked && manager->IsObjectUnlocked(_unlockableId)) GameplayEvents::Current().SpotUnlocked.Raise(_unlockableId);
 }
 
 void ResourceCollectorObjectUnlocker::CheckContent(ContentCheckReport& report) const {

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/carry/global_object_pool.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

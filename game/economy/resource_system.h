@@ -9,7 +9,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/persistence/i_database_subsystem.h"
 
 namespace seaside {

@@ -13,7 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

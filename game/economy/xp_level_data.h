@@ -7,7 +7,7 @@
 #include "engine/content/content_check.h"
 #include "engine/core/asset.h"
 #include "game/economy/level_data.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

@@ -6,10 +6,13 @@
 #include "engine/time/time.h"
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_spawner.h"
-#include "game/fishing/fishing_ledger.h"
 #include "game/fishing/gun.h"
+#include "game/framework/gameplay_events.h"
 
 namespace seaside {
+namespace {
+const std::string kNoKindName;  // what a fish without a kind reports as caught
+}  // namespace
 
 namespace {
 const int kOnCaughtHash = Animator::StringToHash("onCaught");
@@ -33,7 +36,7 @@ void Fish::SetGun(Gun* gun) {
 void Fish::FishCaught() {
     if (_isCaught) return;
     _isCaught = true;
-    FishingLedger::CountCaught(Type());
+    GameplayEvents::Current().FishCaught.Raise(Type() ? Type()->Name() : kNoKindName);
     if (const FishType* type = Type()) type->AwardExperience();
     if (FishSpawner* spawner = _spawner.Get()) {
         _spawner = {};

@@ -3,7 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {

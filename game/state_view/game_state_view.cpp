@@ -15,7 +15,7 @@
 #include "game/economy/ui_stat_upgrade_menu.h"
 #include "game/economy/fast_upgrade_place_listener.h"
 #include "game/economy/money_source.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/resource_collector_object_unlocker.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/economy/xp_manager.h"

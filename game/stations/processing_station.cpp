@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/time/time.h"
+#include "game/framework/gameplay_events.h"
 #include "game/stations/station_giver.h"
-#include "game/stations/station_ledger.h"
 #include "game/stations/station_receiver.h"
 
 namespace seaside {
@@ -76,7 +76,7 @@ Routine ProcessingStation::Convert() {
         product->SetType(OutputType());
         if (const FishType* made = OutputType()) made->AwardExperience();
         if (StationGiver* giver = _giver.Get()) giver->ReceiveProduct(product);
-        StationLedger::RecordProductMade(GetGameObject().Name());
+        GameplayEvents::Current().ProductMade.Raise(GetGameObject().Name());
     }
     _product = {};
     _conversion = {};

@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/time/time.h"
+#include "game/framework/gameplay_events.h"
 #include "game/framework/list_extensions.h"
-#include "game/stations/station_ledger.h"
 
 namespace seaside {
 
@@ -69,7 +69,7 @@ bool Shelf::StockOne() {
     if (!product) return false;
     stack->ReceiveObject(product);
     product->GetTransform().SetLocalScale(Vector3(kDisplayScale));
-    StationLedger::RecordShelved(GetGameObject().Name());
+    GameplayEvents::Current().ProductShelved.Raise(GetGameObject().Name());
     return true;
 }
 
@@ -86,7 +86,7 @@ bool Shelf::ServeOne() {
     FishObject* product = stack->GetObject();
     product->GetTransform().SetLocalScale(Vector3(1.0f));
     hands->ReceiveObject(product);
-    StationLedger::RecordSold(GetGameObject().Name());
+    GameplayEvents::Current().ProductSold.Raise(GetGameObject().Name());
     return true;
 }
 

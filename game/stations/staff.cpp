@@ -96,7 +96,8 @@ void Staff::BlendArms(float weight) {
 }
 
 SEASIDE_REGISTER(Staff) {
-    t.Implements<IFeedbackSource>()
+    t.Implements<IFishCarrier>()
+        .Implements<IFeedbackSource>()
         .Field("_stack", &Staff::_stack)
         .Field("_canPickTypes", &Staff::_canPickTypes)
         .Field("_canGiveFor", &Staff::_canGiveFor)

@@ -17,11 +17,12 @@
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/fishing/fish_type.h"
+#include "game/fishing/i_fish_carrier.h"
 #include "game/presentation/feedback_source.h"
 
 namespace seaside {
 
-class Staff : public Component, public IFeedbackSource {
+class Staff : public Component, public IFishCarrier, public IFeedbackSource {
     SEASIDE_TYPE(Staff, Component)
 
 public:
@@ -33,12 +34,12 @@ public:
         use.Needs("_anim", static_cast<bool>(_anim), "the carrying pose never shows");
     }
 
-    FishStack* Stack() const { return _stack.Get(); }
-    int Priority() const { return _priority; }
+    FishStack* Stack() const override { return _stack.Get(); }
+    int Priority() const override { return _priority; }
     // The stack's capacity as it is now; 0 without a stack.
     int Capacity() const;
 
-    bool HasSpaceOnStack() const;
+    bool HasSpaceOnStack() const override;
     bool IsFullOnStack() const;
     bool HasProductOfType(const FishType* type) const;
     // Removes and returns the topmost object of that kind (the gap closes, OnGiveObject fires), or

@@ -4,16 +4,15 @@
 // the shelf, carried there by the assistant alone.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/json.h"
 #include "game/assistants/assistant_fried_fish_giver_behaviour.h"
-#include "game/assistants/assistant_ledger.h"
 #include "game/characters/character_level_world.h"
 #include "game/fishing/fish_object.h"
 #include "game/persistence/internal_save_handler.h"
 #include "game/stations/coast_fish_picker.h"
-#include "game/stations/station_ledger.h"
 #include "game/stations/shelf.h"
 #include "game/stations/staff.h"
 
@@ -55,19 +54,18 @@ TEST_F(AssistantsShelfStockingTest, TheCarrierStocksEveryFriedFishWithNobodyStee
     ASSERT_TRUE(carrier->GetGameObject().ActiveInHierarchy()) << "hired in the save";
     auto* shelf = At<Shelf>("Level/ShelfFriedFish");
     ASSERT_NE(shelf, nullptr);
-    AssistantLedger::Reset();
-    StationLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
 
     FeedTheCook(3);
     StepSeconds(15.0f);
     // Customers may already be buying: what left the shelf went to them.
-    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 3);
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + statistics.ItemsSold(), 3);
     EXPECT_EQ(carrier->Deliveries(), 3);
 
     FeedTheCook(2);
     StepSeconds(15.0f);
-    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 5) << "the next batch too";
-    EXPECT_EQ(AssistantLedger::Deliveries("AssistantCarrier"), 5);
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + statistics.ItemsSold(), 5) << "the next batch too";
+    EXPECT_EQ(statistics.Deliveries("AssistantCarrier"), 5);
     EXPECT_EQ(carrier->GetStaff()->Stack()->ObjectCount(), 0);
     const Vector3 home = carrier->DefaultPosition();
     const Vector3 at = carrier->GetTransform().Position();

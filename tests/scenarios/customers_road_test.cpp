@@ -6,12 +6,12 @@
 // would (the road of a fish to the shelf is played in stations_fish_road_test.cpp).
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "game/characters/character_level_world.h"
-#include "game/customers/customer_ledger.h"
 #include "game/customers/queue_customer.h"
 #include "game/customers/served_customer_counter.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fish_object.h"
 #include "game/stations/shelf.h"
@@ -50,7 +50,7 @@ TEST_F(CustomersRoadTest, FiveCustomersAreServedPayOnlyWhileThePlayerMansTheDesk
     UnlockableManager::Instance()->ObjectUnlocked.Subscribe(SubscriptionKey::Of(&unlockEvents), [&](const std::string& id) {
         unlockEvents += id == counter->UnlockableId() ? 1 : 0;
     });
-    CustomerLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
     Content::Load<Resource>("assets/economy/money.json")->SetAmount(1000);  // a player who has earned enough
 
     WalkTo(PositionOf("Level/CookingPlaceSpot"));
@@ -63,18 +63,18 @@ TEST_F(CustomersRoadTest, FiveCustomersAreServedPayOnlyWhileThePlayerMansTheDesk
     // Nobody at the desk: the first customer gets its fish, waits at the front and pays nothing.
     ASSERT_TRUE(StepUntil([&] { return queue->CurrentActor() != nullptr; }, 40.0f)) << "a customer queued";
     StepSeconds(5.0f);
-    EXPECT_EQ(CustomerLedger::MoneyPaid(), 0);
+    EXPECT_EQ(statistics.MoneyPaidByCustomers(), 0);
     EXPECT_EQ(counter->ServedCustomerCount(), 0);
 
     WalkTo({-8.5f, 0, 3});  // around the pile, to the desk's staff zone
     WalkTo(PositionOf("Level/CashDesk/StaffZone"));
-    ASSERT_TRUE(StepUntil([&] { return CustomerLedger::MoneyPaid() > 0; }, 2.0f)) << "paying with the player at the desk";
+    ASSERT_TRUE(StepUntil([&] { return statistics.MoneyPaidByCustomers() > 0; }, 2.0f)) << "paying with the player at the desk";
 
     ASSERT_TRUE(StepUntil([&] { return counter->ServedCustomerCount() >= 5; }, 90.0f))
         << "served: " << counter->ServedCustomerCount();
     Step(2);
-    EXPECT_EQ(CustomerLedger::CustomersServed(), 5);
-    EXPECT_EQ(CustomerLedger::MoneyPaid(), 5 * 5 * 10) << "five banknotes of 10 each";
+    EXPECT_EQ(statistics.CustomersServed(), 5);
+    EXPECT_EQ(statistics.MoneyPaidByCustomers(), 5 * 5 * 10) << "five banknotes of 10 each";
     EXPECT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked(counter->UnlockableId()));
     EXPECT_EQ(unlockEvents, 1);
     EXPECT_EQ(shelf->Stack()->ObjectCount(), 0) << "each took one fish";
@@ -92,11 +92,11 @@ TEST_F(CustomersRoadTest, AHiredCashierMansTheDeskWithThePlayerAway) {
     ASSERT_NE(shelf, nullptr);
     ASSERT_TRUE(shelf->GetGameObject().ActiveInHierarchy());
     ASSERT_TRUE(SceneManager::ActiveScene()->Find("Level/AssistantCashier")->ActiveInHierarchy()) << "hired in the save";
-    CustomerLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
     StockShelf(*shelf, 3);
     WalkTo({8, 0, -12});  // well away from the desk
-    ASSERT_TRUE(StepUntil([&] { return CustomerLedger::CustomersServed() >= 2; }, 90.0f))
-        << "served: " << CustomerLedger::CustomersServed() << ", paid: " << CustomerLedger::MoneyPaid();
+    ASSERT_TRUE(StepUntil([&] { return statistics.CustomersServed() >= 2; }, 90.0f))
+        << "served: " << statistics.CustomersServed() << ", paid: " << statistics.MoneyPaidByCustomers();
     const Vector3 feet = PlayerFeet();
     EXPECT_GT(glm::length(Vector2{feet.x - -8.5f, feet.z - -2.0f}), 10.0f) << "the player stayed away";
 }

@@ -11,7 +11,7 @@
 #include "engine/content/content.h"
 #include "game/characters/character_level_world.h"
 #include "game/customers/customer.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/fishing/fish_object.h"
 #include "game/stations/shelf.h"
 #include "game/stations/stand_point.h"

@@ -16,7 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "game/economy/money_source.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/ui_stat_upgrade_menu.h"
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_stacks.h"

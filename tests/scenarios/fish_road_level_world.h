@@ -10,7 +10,7 @@
 #include "engine/content/content.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/ui_stat_upgrade_menu.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fish_stacks.h"

@@ -5,13 +5,12 @@
 // has earned, set on the money resource.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "fish_road_level_world.h"
 #include "game/fishing/fish_type.h"
-#include "game/fishing/fishing_ledger.h"
 #include "game/stations/cooking_place.h"
 #include "game/stations/shelf.h"
 #include "game/stations/staff.h"
-#include "game/stations/station_ledger.h"
 
 namespace seaside {
 namespace {
@@ -23,8 +22,7 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     auto* cooking = At<CookingPlace>("Level/CookingPlace");
     auto* shelf = At<Shelf>("Level/ShelfFriedFish");
     ASSERT_TRUE(staff && cooking && shelf);
-    FishingLedger::Reset();
-    StationLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
     Money().SetAmount(1000);
 
     Board();
@@ -39,8 +37,8 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     SailHomeAndUnload();
     EXPECT_EQ(hold->ObjectCount(), 0);
     const int caught = coast->ObjectCount();
-    EXPECT_EQ(FishingLedger::CaughtTotal(), caught) << "every fish caught went ashore";
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), caught);
+    EXPECT_EQ(statistics.FishCaught(), caught) << "every fish caught went ashore";
+    EXPECT_EQ(statistics.FishCaught("Mackerel"), caught);
 
     WalkTo(PositionOf("Level/CookingPlaceSpot"));
     StepSeconds(4);
@@ -61,7 +59,7 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     StepSeconds(1);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0) << "all handed in";
     StepSeconds(carried * 2.5f);
-    EXPECT_EQ(StationLedger::ProductsMade("CookingPlace"), carried);
+    EXPECT_EQ(statistics.ProductsMade("CookingPlace"), carried);
 
     WalkTo(PositionOf("Level/CookingPlace/Giver"));
     StepSeconds(1.5f);
@@ -72,8 +70,8 @@ TEST_F(FishRoadTripTest, CaughtFishAreUnloadedCarriedFriedAndShelved) {
     StepSeconds(1.5f);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0);
     // Customers may already be buying: what left the shelf went to them.
-    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), carried);
-    EXPECT_EQ(StationLedger::ItemsShelved(), carried);
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + statistics.ItemsSold(), carried);
+    EXPECT_EQ(statistics.ItemsShelved(), carried);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/content/content.h"
 #include "game/economy/int_stat_upgrade_system.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/economy/xp_manager.h"
 #include "game/persistence/save_test_world.h"

@@ -3,12 +3,12 @@
 // an unlock spot pays the balance back out until the spot unlocks its object.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "game/carry/carry_presentation.h"
-#include "game/carry/money_ledger.h"
 #include "game/carry/money_stacks.h"
 #include "game/characters/character_level_world.h"
 #include "game/economy/money_source.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/unlockable_object.h"
 #include "game/persistence/save_manager.h"
 
@@ -41,7 +41,7 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     const int before = money->Amount();
     int changes = 0;
     money->AmountChanged.Subscribe(SubscriptionKey::Of(&changes), [&](int) { ++changes; });
-    MoneyLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
     // Records the effects asked for, still playing them in the level.
     std::vector<std::string> texts;
     auto play = CarryPresentation::Hooks().playEffect;
@@ -61,7 +61,7 @@ TEST_F(MoneyPickupTest, WalkingOntoThePileHandsItsBanknotesToThePlayerAsOneBalan
     EXPECT_EQ(money->Amount(), before + pileValue);
     EXPECT_EQ(changes, 1) << "one balance change for the whole pile";
     EXPECT_EQ(texts, std::vector<std::string>{"cash_pickup +" + std::to_string(pileValue)}) << "one \"+\" text";
-    EXPECT_EQ(MoneyLedger::Collected(), pileValue);
+    EXPECT_EQ(statistics.MoneyCollected(), pileValue);
 }
 
 TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShelfSpot) {
@@ -73,7 +73,7 @@ TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShel
     EXPECT_TRUE(spot->ActiveSelf());
     EXPECT_FALSE(cookingPlace->ActiveSelf()) << "locked until paid";
     EXPECT_FALSE(shelfSpot->ActiveSelf()) << "waits for the cooking place";
-    MoneyLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
 
     WalkTo(Object("Level/CashDeskPile")->GetTransform().Position());
     StepSeconds(3.0f);
@@ -86,8 +86,8 @@ TEST_F(MoneyPickupTest, TheCollectedMoneyPaysForTheCookingPlaceWhichOpensTheShel
     EXPECT_TRUE(cookingPlace->ActiveSelf());
     EXPECT_TRUE(shelfSpot->ActiveSelf());
     EXPECT_EQ(money->Amount(), balance - price);
-    EXPECT_EQ(MoneyLedger::Spent(), price);
-    EXPECT_EQ(MoneyLedger::Unlocks(), std::vector<std::string>{"cooking_place"});
+    EXPECT_EQ(statistics.MoneySpent(), price);
+    EXPECT_EQ(statistics.Unlocks(), std::vector<std::string>{"cooking_place"});
 }
 
 TEST_F(MoneyPickupTest, ASpotPaidAcrossTwoVisitsKeepsThePaidPartOverARestartAndUnlocksOnce) {

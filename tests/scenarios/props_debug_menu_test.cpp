@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/debug/debug_ui_menu.h"
 #include "game/debug/debug_ui_resource_view.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/persistence/internal_save_handler.h"
 #include "tests/scenarios/props_level_input.h"
 

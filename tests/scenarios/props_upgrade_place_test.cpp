@@ -14,7 +14,7 @@
 #include "game/debug/debug_ui_resource_view.h"
 #include "game/economy/fast_upgrade_place_listener.h"
 #include "game/economy/float_stat_upgrade_system.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/ui_stat_upgrade_menu.h"
 #include "tests/scenarios/props_level_input.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/characters/character_level_world.h"
 #include "game/economy/money_source.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/guidance/attention/world_space_attention_path.h"
 #include "game/guidance/attention/world_space_attention_pointer.h"
 #include "game/guidance/quests/quest_system.h"

@@ -4,15 +4,15 @@
 // The boat is not part of this: the test puts the catch on the coast stack itself, as unloading does.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "game/characters/character_level_world.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/fishing/fish_object.h"
 #include "game/stations/coast_fish_picker.h"
 #include "game/stations/cooking_place.h"
 #include "game/stations/shelf.h"
 #include "game/stations/staff.h"
-#include "game/stations/station_ledger.h"
 
 namespace seaside {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(StationsFishRoadTest, FishFromTheCoastAreFriedAndEndUpOnTheShelf) {
     ASSERT_NE(coast, nullptr);
     ASSERT_NE(cooking, nullptr);
     ASSERT_NE(shelf, nullptr);
-    StationLedger::Reset();
+    const RunStatistics statistics;  // counts from here on
     Content::Load<Resource>("assets/economy/money.json")->SetAmount(1000);  // a player who has earned enough
 
     WalkTo(PositionOf("Level/CookingPlaceSpot"));
@@ -62,7 +62,7 @@ TEST_F(StationsFishRoadTest, FishFromTheCoastAreFriedAndEndUpOnTheShelf) {
     StepSeconds(1.0f);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0) << "all handed in";
     StepSeconds(8.0f);
-    EXPECT_EQ(StationLedger::ProductsMade("CookingPlace"), 3);
+    EXPECT_EQ(statistics.ProductsMade("CookingPlace"), 3);
     auto* fried = Content::Load<FishType>("assets/fishing/kinds/fried_fish.json");
     EXPECT_TRUE(fried->IsUnlocked()) << "customers may order fried fish";
 
@@ -75,8 +75,8 @@ TEST_F(StationsFishRoadTest, FishFromTheCoastAreFriedAndEndUpOnTheShelf) {
     StepSeconds(1.5f);
     EXPECT_EQ(staff->Stack()->ObjectCount(), 0);
     // Customers may already be buying: what left the shelf went to them.
-    EXPECT_EQ(shelf->Stack()->ObjectCount() + StationLedger::ItemsSold(), 3);
-    EXPECT_EQ(StationLedger::ItemsShelved(), 3);
+    EXPECT_EQ(shelf->Stack()->ObjectCount() + statistics.ItemsSold(), 3);
+    EXPECT_EQ(statistics.ItemsShelved(), 3);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "game/guidance/quests/quest_system.h"
 #include "game/guidance/quests/saved_counter_quest_base.h"
 #include "game/economy/fast_upgrade_place_listener.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "scenarios/seaside_process.h"
 #include "support/temp_folder.h"
 #include "tests/scenarios/props_level_input.h"

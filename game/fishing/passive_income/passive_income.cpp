@@ -54,28 +54,30 @@ void PassiveIncome::CatchFish() {
 }
 
 void PassiveIncome::GiveFish() {
-    const Ref<Staff> best = ListExtensions::ChooseBest(
-        _enteredStaffs, [](const Ref<Staff>& s) { return s && s->HasSpaceOnStack(); },
-        [](const Ref<Staff>& a, const Ref<Staff>& b) { return a->Priority() > b->Priority(); });
-    Staff* staff = best.Get();
+    const Ref<IFishCarrier> best = ListExtensions::ChooseBest(
+        _enteredStaffs, [](const Ref<IFishCarrier>& s) { return s && s->HasSpaceOnStack(); },
+        [](const Ref<IFishCarrier>& a, const Ref<IFishCarrier>& b) { return a->Priority() > b->Priority(); });
+    IFishCarrier* staff = best.Get();
     FishStack_Multi* stack = _stack.Get();
     if (!staff || !stack || !staff->Stack()) return;
     if (FishObject* fish = stack->GetObject()) staff->Stack()->ReceiveObject(fish);
 }
 
 void PassiveIncome::StaffEntered(GameObject* object) {
-    Staff* staff = object ? object->GetComponent<Staff>() : nullptr;
+    IFishCarrier* staff = object ? object->GetComponent<IFishCarrier>() : nullptr;
     if (!staff) return;
     const bool listed =
-        std::ranges::any_of(_enteredStaffs, [staff](const Ref<Staff>& s) { return s.Get() == staff; });
+        std::ranges::any_of(_enteredStaffs, [staff](const Ref<IFishCarrier>& s) { return s.Get() == staff; });
     if (!listed) _enteredStaffs.emplace_back(staff);
 }
 
 void PassiveIncome::StaffExited(GameObject* object) {
-    Staff* staff = object ? object->GetComponent<Staff>() : nullptr;
+    IFishCarrier* staff = object ? object->GetComponent<IFishCarrier>() : nullptr;
     // Destroyed carriers go too: their handles read as none.
-    std::erase_if(_enteredStaffs, [staff](const Ref<Staff>& s) { return !s || s.Get() == staff; });
+    std::erase_if(_enteredStaffs, [staff](const Ref<IFishCarrier>& s) { return !s || s.Get() == staff; });
 }
+
+SEASIDE_REGISTER_INTERFACE(IFishCarrier)
 
 SEASIDE_REGISTER(PassiveIncome) {
     t.Field("_typesToCatch", &PassiveIncome::_typesToCatch)

@@ -17,7 +17,7 @@
 #include "engine/core/transform.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/fishing/fish_type.h"
-#include "game/stations/staff.h"
+#include "game/fishing/i_fish_carrier.h"
 
 namespace seaside {
 
@@ -32,9 +32,9 @@ public:
     FishStack_Multi* Stack() const { return _stack.Get(); }
     Transform* AssistantPoint() const { return _assistantPoint.Get(); }
     bool IsUnlocked() const { return _isUnlocked; }
-    const std::vector<Ref<Staff>>& EnteredStaffs() const { return _enteredStaffs; }
+    const std::vector<Ref<IFishCarrier>>& EnteredStaffs() const { return _enteredStaffs; }
 
-    // For wiring: the spot's trigger volume, the unlock event.
+    // For wiring: the spot's trigger volume (an object with an IFishCarrier counts), the unlock event.
     void StaffEntered(GameObject* object);
     void StaffExited(GameObject* object);
     void Unlocked() { _isUnlocked = true; }
@@ -60,7 +60,7 @@ private:
     float _interval = 3.0f;
     float _giveInterval = 0.2f;
 
-    std::vector<Ref<Staff>> _enteredStaffs;
+    std::vector<Ref<IFishCarrier>> _enteredStaffs;
     float _timer = 0;
     float _giveTimer = 0;
     bool _isUnlocked = false;

@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/guidance/quests/i_quest_claim_handler.h"
 
 namespace seaside {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/guidance/quests/saved_counter_quest_base.h"
 
 namespace seaside {

@@ -1,5 +1,6 @@
 // The four assistant kinds that work between one source and one destination, run through the same
 // cases: the round trip, a full destination, a destination switched off, a source switched off.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "assistants_test_world.h"
@@ -128,9 +129,9 @@ TEST_P(AssistantKindTest, FetchesOneProductDeliversItAndGoesBackWhileTheSourceHa
     Step();
     EXPECT_TRUE(SentTo(*assistant, home)) << "the source is empty: home";
     EXPECT_EQ(assistant->Deliveries(), 3);
-    EXPECT_EQ(AssistantLedger::Deliveries(NameOf(GetParam())), 3);
-    EXPECT_EQ(AssistantLedger::RunSummaryLines(),
-              std::vector<std::string>{std::string("assistant deliveries: ") + NameOf(GetParam()) + " 3"});
+    EXPECT_EQ(statistics.Deliveries(NameOf(GetParam())), 3);
+    EXPECT_THAT(statistics.SummaryLines(),
+                ::testing::Contains(std::string("assistant deliveries: ") + NameOf(GetParam()) + " 3"));
 }
 
 TEST_P(AssistantKindTest, HoldingProductsForAFullDestinationItWaitsAtHomeUntilThereIsRoom) {

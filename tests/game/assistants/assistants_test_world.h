@@ -14,7 +14,6 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/nav_mesh_walkable.h"
 #include "game/assistants/assistant_behaviour.h"
-#include "game/assistants/assistant_ledger.h"
 #include "game/characters/character_controller_destination.h"
 #include "game/fishing/passive_income/passive_income.h"
 #include "game/stations/canned_fish_maker.h"
@@ -28,14 +27,9 @@ class AssistantsWorldTest : public StationsWorldTest {
 protected:
     void SetUp() override {
         StationsWorldTest::SetUp();
-        AssistantLedger::Reset();
         GameObject* floor = GameObject::Create("Floor");
         floor->AddComponent<NavMeshWalkable>()->SetSize({40, 1, 40});
         GameObject::Create("Surface")->AddComponent<NavMeshSurface>();
-    }
-    void TearDown() override {
-        AssistantLedger::Reset();
-        StationsWorldTest::TearDown();
     }
 
     static Transform* Point(const char* name, const Vector3& at, GameObject* parent = nullptr) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "engine/tween/tweening.h"
 #include "engine/ui/text.h"
@@ -20,10 +21,11 @@ namespace {
 
 class CarryLevelTest : public test::SaveWorldTest {
 protected:
+    RunStatistics statistics;  // the test's counters, from its start
+
     void SetUp() override {
         SaveWorldTest::SetUp();
         Tweening::KillAll();
-        MoneyLedger::Reset();
         namespace fs = std::filesystem;
         fs::copy(Content::DefaultDirectory(), _content.Path(), fs::copy_options::recursive);
         fs::copy(std::string(SEASIDE_TEST_DATA_DIR) + "/content/carry", _content.Path(),
@@ -77,7 +79,7 @@ TEST_F(CarryLevelTest, APileOfTenBanknotesArrivesAsOneBalanceChangeWithOnePlusTe
     EXPECT_EQ(changes, std::vector<int>{before + 100});
     EXPECT_EQ(texts, std::vector<std::string>{"+100"});
     EXPECT_EQ(pile->ObjectCount(), 0);
-    EXPECT_EQ(MoneyLedger::RunSummaryLines()[0], "money collected: 100");
+    EXPECT_EQ(statistics.MoneySummaryLines()[0], "money collected: 100");
 }
 
 TEST_F(CarryLevelTest, ASpotPaidAcrossTwoVisitsKeepsThePaidPartAfterARestartAndUnlocksOnce) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/core/application.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweening.h"
 #include "game/carry/carry_presentation.h"
-#include "game/carry/money_ledger.h"
 #include "game/carry/money_stacks.h"
 #include "support/test_world.h"
 
@@ -37,10 +37,11 @@ inline MoneyObjectPool* CreateMoneyPool(int value = 10, int maxSize = 1000) {
 
 class CarryWorldTest : public WorldTest {
 protected:
+    RunStatistics statistics;  // the test's counters, from its start
+
     void SetUp() override {
         WorldTest::SetUp();
         Tweening::KillAll();
-        MoneyLedger::Reset();
         ListenToPresentation();
         SceneManager::CreateScene("carry");
     }

@@ -61,7 +61,7 @@ TEST_F(MoneyTest, APickedPileIsOneBalanceChangeOfItsSumWithOnePlusText) {
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].id, "cash");
     EXPECT_EQ(effects[0].text, "+45");
-    EXPECT_EQ(MoneyLedger::Collected(), 45);
+    EXPECT_EQ(statistics.MoneyCollected(), 45);
     EXPECT_EQ(MoneyObjectPool::GetPool()->CountInactive(), 3) << "the banknotes went back";
 
     int picked = 0;

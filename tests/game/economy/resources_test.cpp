@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/price.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/resource_system.h"
 #include "game/economy/ui_resource_display.h"
 #include "tests/game/economy/resource_test_support.h"

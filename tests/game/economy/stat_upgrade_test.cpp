@@ -12,7 +12,7 @@
 #include "game/economy/float_stat_upgrade_system.h"
 #include "game/economy/gun_stat_upgrade_system.h"
 #include "game/economy/int_stat_upgrade_system.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "tests/game/economy/resource_test_support.h"
 
 namespace seaside {

@@ -2,6 +2,7 @@
 // denominations, a balance that runs out, restored records and the unlock they lead to.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/tween/tweening.h"
 #include "engine/ui/text.h"
 #include "game/economy/money_source.h"
@@ -17,10 +18,11 @@ namespace {
 
 class UnlockSpotTest : public test::UnlockableWorldTest {
 protected:
+    RunStatistics statistics;  // the test's counters, from its start
+
     void SetUp() override {
         UnlockableWorldTest::SetUp();
         Tweening::KillAll();
-        MoneyLedger::Reset();
     }
     void TearDown() override {
         Tweening::KillAll();
@@ -105,13 +107,13 @@ TEST_F(UnlockSpotTest, APlayerWithTooLittleMoneyPaysWhatHeHasAndTheSpotKeepsWait
     EXPECT_EQ(money.Amount(), 0);
     EXPECT_EQ(spot.remaining->GetText(), "70");
     EXPECT_TRUE(spot.collector->IsCollecting());
-    EXPECT_EQ(MoneyLedger::Spent(), 30);
+    EXPECT_EQ(statistics.MoneySpent(), 30);
     money.SetAmount(200);
     StepSeconds(4.0f);
     EXPECT_TRUE(spot.collector->IsCollected());
     EXPECT_FALSE(spot.collector->GetGameObject().ActiveSelf()) << "a paid spot hides itself";
     EXPECT_TRUE(UnlockableManager::Instance()->IsObjectUnlocked("Shelf"));
-    EXPECT_EQ(MoneyLedger::Unlocks(), std::vector<std::string>{"Shelf"});
+    EXPECT_EQ(statistics.Unlocks(), std::vector<std::string>{"Shelf"});
 }
 
 TEST_F(UnlockSpotTest, DenominationsRiseWithTheCollectingClockAndStopAtTheNeed) {

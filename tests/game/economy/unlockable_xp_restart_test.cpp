@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/registry.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/resource_system.h"
 #include "game/economy/unlockable_object.h"
 #include "game/economy/xp_manager.h"

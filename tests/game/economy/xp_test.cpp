@@ -10,7 +10,7 @@
 #include "engine/tween/tweening.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/economy/ui_xp_display.h"
 #include "game/economy/xp_manager.h"
 #include "unlockable_test_world.h"

@@ -3,12 +3,12 @@
 // vision volume, nets and the boat's stack.
 #include <gtest/gtest.h>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/content/content.h"
 #include "game/economy/unlockable_manager.h"
 #include "game/fishing/fish.h"
 #include "game/fishing/fish_spawner.h"
 #include "game/fishing/fish_stacks.h"
-#include "game/fishing/fishing_ledger.h"
 #include "game/fishing/gun.h"
 #include "game/level_test_world.h"
 
@@ -17,10 +17,8 @@ namespace {
 
 class FishingLevelTest : public test::RealLevelTest {
 protected:
-    void SetUp() override {
-        FishingLedger::Reset();
-        RealLevelTest::SetUp();
-    }
+    RunStatistics statistics;  // the test's counters, from its start
+
     static int Swimming(const std::string& kindName) {
         int n = 0;
         for (Fish* fish : FindObjectsOfType<Fish>())
@@ -68,7 +66,7 @@ TEST_F(FishingLevelTest, TheGunRigCatchesFishOfAnAreaIntoTheBoatAndTheAreaWaitsU
 
     StepSeconds(25.0f);
     EXPECT_GE(gun->BoatStack()->ObjectCount(), 3);
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), kAreaStock - spawner->CurrentFishCount());
+    EXPECT_EQ(statistics.FishCaught("Mackerel"), kAreaStock - spawner->CurrentFishCount());
     EXPECT_EQ(Swimming("Mackerel"), spawner->CurrentFishCount()) << "no refill while the boat is in the water";
 
     gun->GetTransform().Parent()->SetPosition({0, 0.2f, 24});  // back at the stop

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/seaside/run_statistics.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/registry.h"
@@ -17,7 +18,6 @@
 #include "game/fishing/fish_ui.h"
 #include "game/fishing/fish_object.h"
 #include "game/fishing/fish_spawner.h"
-#include "game/fishing/fishing_ledger.h"
 #include "game/fishing/gun.h"
 #include "game/fishing/net.h"
 #include "game/fishing/fish_stacks.h"
@@ -45,10 +45,11 @@ inline std::unique_ptr<AnimatorController> MakeFishController() {
 
 class FishingWorldTest : public WorldTest {
 protected:
+    RunStatistics statistics;  // the test's counters, from its start
+
     void SetUp() override {
         WorldTest::SetUp();
         Tweening::KillAll();
-        FishingLedger::Reset();
         SceneManager::CreateScene("fishing");
         controller = MakeFishController();
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/content_check.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 #include "engine/render/line_renderer.h"
 #include "fishing_test_world.h"
@@ -52,7 +52,7 @@ TEST_F(GunTest, ProgressFillsAtTheMultiplierAndDrainsAtAFifthWithoutTheGun) {
     StepSeconds(0.1f);
     EXPECT_TRUE(fish->IsCaught());
     EXPECT_EQ(boat.gun->Nets().size(), 1u);
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), 1);
+    EXPECT_EQ(statistics.FishCaught("Mackerel"), 1);
 }
 
 // Catching pays the kind's experience once per fish, into the kind's resource; a kind without
@@ -204,7 +204,7 @@ TEST_F(GunTest, ANetCatchesFreeFishUpToItsCapacityAndNeverTakesAnotherNetsFish) 
     EXPECT_TRUE(two->Fishes().empty());
     EXPECT_TRUE(b->IsCaught());
     EXPECT_FALSE(c->IsCaught());
-    EXPECT_EQ(FishingLedger::CaughtTotal(), 2);
+    EXPECT_EQ(statistics.FishCaught(), 2);
 
     one->GetFishes(*boat.stack, boat.gun);
     one->GetFishes(*boat.stack, boat.gun);  // nothing left to hand over twice

@@ -74,7 +74,7 @@ TEST_F(SwimmingTest, ANetCatchInPassingLowersTheSpawnersCount) {
     net->SetCapacity(3);
     for (Fish* f : Swimming(mackerel.get())) net->FishCaught(&f->GetGameObject());
     EXPECT_EQ(spawner->CurrentFishCount(), 0);
-    EXPECT_EQ(FishingLedger::Caught("Mackerel"), 3);
+    EXPECT_EQ(statistics.FishCaught("Mackerel"), 3);
 }
 
 TEST_F(SwimmingTest, ARecycledFishBeginsANewLifeAsItsNewKind) {

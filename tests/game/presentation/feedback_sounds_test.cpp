@@ -9,7 +9,7 @@
 #include "game/characters/character_step_observer.h"
 #include "game/fishing/fish.h"
 #include "game/presentation/button_click_sound.h"
-#include "game/presentation/catch_effect.h"
+#include "game/fishing/catch_effect.h"
 #include "game/presentation/footstep_audio.h"
 #include "game/presentation/sound_effect.h"
 #include "presentation_fixture.h"

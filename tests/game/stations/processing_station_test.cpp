@@ -92,7 +92,7 @@ TEST_F(CookingPlaceTest, HandedInFishAreCookedOneByOneAndHandedToACarrierAtTheGi
     EXPECT_EQ(input->ObjectCount(), 0);
     EXPECT_EQ(KindsOn(*output), (std::vector<FishType*>{fried.get(), fried.get()}));
     EXPECT_FALSE(station->IsTrading());
-    EXPECT_EQ(StationLedger::ProductsMade("CookingPlace"), 2);
+    EXPECT_EQ(statistics.ProductsMade("CookingPlace"), 2);
 
     giver->StaffEntered(&cook->GetGameObject());
     StepSeconds(0.5f);
@@ -177,7 +177,7 @@ TEST_F(CannedFishMakerTest, TheFishIsHiddenWhileTheMachineWorksAndComesOutAsACan
     EXPECT_TRUE(fish->GetGameObject().ActiveSelf());
     EXPECT_EQ(fish->Type(), canned.get());
     EXPECT_EQ(output->ObjectAt(0), fish);
-    EXPECT_EQ(StationLedger::ProductsMade("CanningMachine"), 1);
+    EXPECT_EQ(statistics.ProductsMade("CanningMachine"), 1);
 }
 
 }  // namespace

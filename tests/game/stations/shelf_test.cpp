@@ -71,7 +71,7 @@ TEST_F(ShelfTest, ACarrierStocksOnlyTheShelfsKindTopmostFirstOneProductPerInterv
     StepSeconds(0.5f);
     EXPECT_EQ(KindsOn(*display), (std::vector<FishType*>{fried.get(), fried.get()}));
     EXPECT_EQ(KindsOn(*staff->Stack()), (std::vector<FishType*>{raw.get(), canned.get()}));
-    EXPECT_EQ(StationLedger::ItemsShelved(), 2);
+    EXPECT_EQ(statistics.ItemsShelved(), 2);
 }
 
 TEST_F(ShelfTest, AFullShelfLeavesCarriersTheirProducts) {

@@ -7,7 +7,6 @@
 
 #include "../fishing/fishing_test_world.h"
 #include "game/stations/staff.h"
-#include "game/stations/station_ledger.h"
 
 namespace seaside::test {
 
@@ -23,15 +22,10 @@ protected:
 
     void SetUp() override {
         FishingWorldTest::SetUp();
-        StationLedger::Reset();
         raw = MakeKind("Raw", false);
         other = MakeKind("Other", false);
         fried = MakeKind("Fried", false);
         canned = MakeKind("Canned", false);
-    }
-    void TearDown() override {
-        StationLedger::Reset();
-        FishingWorldTest::TearDown();
     }
 
     template <class S>

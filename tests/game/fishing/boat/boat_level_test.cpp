@@ -5,7 +5,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "game/characters/character_controller_direction.h"
 #include "game/economy/boat_stat_upgrade_system.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/fishing/boat_vision.h"
 #include "game/fishing/fish_stacks.h"
 #include "game/level_test_world.h"

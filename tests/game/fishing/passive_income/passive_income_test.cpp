@@ -11,6 +11,7 @@
 #include "engine/math/random.h"
 #include "game/fishing/fishing_test_world.h"
 #include "game/fishing/passive_income/passive_income_character.h"
+#include "game/stations/staff.h"
 
 namespace seaside {
 namespace {

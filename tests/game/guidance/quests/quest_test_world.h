@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/economy/unlockable_test_world.h"
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 #include "game/guidance/quests/quest_claim_resource_handler.h"
 #include "game/guidance/quests/quest_collect_or_consume_resource.h"
 #include "game/guidance/quests/quest_system.h"

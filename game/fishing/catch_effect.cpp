@@ -1,4 +1,4 @@
-#include "game/presentation/catch_effect.h"
+#include "game/fishing/catch_effect.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"

@@ -1,4 +1,4 @@
-#include "game/economy/resource.h"
+#include "game/framework/resource.h"
 
 namespace seaside {
 

@@ -1,4 +1,4 @@
-#include "game/carry/fish_stacks_save_handler.h"
+#include "game/stations/fish_stacks_save_handler.h"
 
 #include <algorithm>
 #include <climits>

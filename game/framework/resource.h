@@ -1,6 +1,7 @@
 #pragma once
 // Resource: one countable currency (money, experience points, ...). A shared data asset: every
 // component that names the currency reads and changes the same balance, and nobody keeps a copy.
+// It sits in framework because the money piles (carry) pay into it as well as the economy above.
 #include <string>
 
 #include "engine/core/asset.h"

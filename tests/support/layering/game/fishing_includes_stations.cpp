@@ -1,0 +1,2 @@
+// Compiled with the include roots of the fishing subsystem: stations build on fishing, not under it.
+#include "game/stations/staff.h"
