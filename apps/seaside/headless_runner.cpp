@@ -23,6 +23,7 @@
 #include "apps/seaside/state_hash.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
+#include "game/persistence/save_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/content_validator.h"
 #include "engine/core/application.h"
@@ -318,6 +319,7 @@ int RunInCurrentWorld(Options options, std::ostream& out, std::ostream& err, All
 int RunHeadless(Options options, std::ostream& out, std::ostream& err, AllocationCounter countAllocations) {
     World world;
     const World::Scope scope(world);
+    SaveManager::PaceWritesByFrames(true);
     return RunInCurrentWorld(std::move(options), out, err, countAllocations);
 }
 

@@ -30,10 +30,11 @@ namespace detail {
 class HandleTable;
 }
 
-// The declared order of module state in a world: lower is built first and destroyed last. An
-// engine module takes the place of its module in the build graph; the game's subsystems declare
-// theirs from Game on (game/framework/game_world_order.h).
-enum class WorldOrder : int {
+// The declared order of module state in a world: lower is built first and destroyed last, and
+// hooks of one frame slot run in this order. An engine module takes the place of its module in the
+// build graph. The game's state is scene components plus plain values (WorldLocal, WorldInstance);
+// a game subsystem that needs hooks of its own would declare itself from Game on.
+enum class WorldOrder : int {  // the order of the modules in engine/CMakeLists.txt
     Io = 100,
     Content = 200,
     Input = 300,
@@ -41,10 +42,10 @@ enum class WorldOrder : int {
     Navigation = 500,
     Animation = 600,
     Audio = 700,
-    Ui = 800,
-    Tween = 900,
-    Camera = 1000,
-    Render = 1100,
+    Tween = 800,
+    Ui = 900,
+    Render = 1000,
+    Camera = 1100,
     Draw = 1200,
     Game = 10000,
 };

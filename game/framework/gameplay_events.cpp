@@ -1,11 +1,10 @@
 #include "game/framework/gameplay_events.h"
 
+#include "engine/core/world.h"
+
 namespace seaside {
 
-// World state, kept here until the world owns it.
-GameplayEvents& GameplayEvents::Current() {
-    static GameplayEvents events;
-    return events;
-}
+// The current world's: observers of one world never hear another.
+GameplayEvents& GameplayEvents::Current() { return World::Current().Value<GameplayEvents>(); }
 
 }  // namespace seaside

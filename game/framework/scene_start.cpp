@@ -3,17 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/tween/tweening.h"
 #include "engine/ui/url_opener.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
 namespace {
-Ref<GameSettings> g_activeSettings;
+struct ActiveSettings {
+    Ref<GameSettings> settings;
+};
+Ref<GameSettings>& ActiveSettingsRef() { return World::Current().Value<ActiveSettings>().settings; }
 }
 
-const GameSettings* GameSettings::Active() { return g_activeSettings.Get(); }
-void GameSettings::SetActive(const GameSettings* settings) { g_activeSettings = const_cast<GameSettings*>(settings); }
+const GameSettings* GameSettings::Active() { return ActiveSettingsRef().Get(); }
+void GameSettings::SetActive(const GameSettings* settings) { ActiveSettingsRef() = const_cast<GameSettings*>(settings); }
 
 void GameSettingsInitializer::Awake() {
     const GameSettings* settings = _settings.Get();

@@ -1,5 +1,7 @@
 #include "game/persistence/save_manager.h"
 
+#include "engine/time/time.h"
+
 namespace seaside {
 
 const SaveManagerEvent SaveManager::OnDownload{&SaveManager::_onDownload};
@@ -89,17 +91,28 @@ void SaveManager::UploadDataAndSaveToStorage() {
 }
 
 Routine SaveManager::AutoSaveLoop() {
-    WaitForSecondsRealtime interval(_saveIntervalSeconds);
+    co_await WaitForSecondsRealtime(_saveIntervalSeconds);
     while (true) {
-        co_await interval;
         if (!_dirty) co_await WaitUntil([this] { return _dirty; });
         RaiseUploadEvents();
         _dirty = false;
+        const double began = Time::UnscaledTime();
+        const auto intervalPassed = [this, began] { return Time::UnscaledTime() - began >= _saveIntervalSeconds; };
         const BackgroundWrite& write = InternalSaveHandler::SaveToStorageAsync();
         _asyncSaving = true;
-        if (!write.IsDone()) co_await WaitFor(write);
+        co_await WaitUntil([&write, &intervalPassed] { return write.IsDone() || intervalPassed(); });
+        if (!write.IsDone()) {
+            if (_pacedByFrames) {
+                InternalSaveHandler::WaitForBackgroundWrite();
+            } else {
+                co_await WaitFor(write);
+            }
+        }
         _asyncSaving = false;
         if (!write.Succeeded()) _dirty = true;
+        // The next cycle counts from this one's start, not from the end of its write, so the frames
+        // a run saves on (and what each save holds) do not follow the disk's speed.
+        co_await WaitUntil(intervalPassed);
     }
 }
 

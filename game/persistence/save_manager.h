@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "engine/core/event.h"
+#include "engine/core/world_local.h"
 #include "engine/io/background_write.h"
 #include "game/framework/singleton.h"
 #include "game/persistence/internal_save_handler.h"
@@ -101,10 +102,16 @@ public:
     // record into the document. Nothing is written and the dirty flag stays set.
     static void UploadData();
 
+    // A world whose frames must not depend on the disk (a headless run, which replays exactly): a
+    // periodic write that outlasts its interval is waited for, at the cost of wall time only. A
+    // played game never waits on the disk.
+    static void PaceWritesByFrames(bool paced) { _pacedByFrames = paced; }
+
 private:
     friend class SaveManagerEvent;
 
     static SaveManager* Instance();
+
     void Download();
     void RaiseUploadEvents();
     void UploadDataAndSaveToStorage();
@@ -120,6 +127,8 @@ private:
 
     bool _dirty = false;
     bool _asyncSaving = false;
+    struct PacedByFramesTag;
+    static inline WorldLocal<bool, PacedByFramesTag> _pacedByFrames;
 };
 
 }  // namespace seaside

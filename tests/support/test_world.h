@@ -19,12 +19,15 @@ inline constexpr float FrameTime = 1.0f / 60.0f;
 
 class WorldTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // The fresh world comes before the fixture's own members, so that what they make or subscribe
+    // to at construction belongs to the world the test plays in.
+    WorldTest() {
         Log::SetConsoleEnabled(false);
         Application::Reset();
         Random::InitState(RandomStream::kDefaultSeed);
         DrawFrames(true);
     }
+    void SetUp() override {}
     void TearDown() override { Application::Reset(); }
 
     // A new launch with the same command line: the world is built anew, and the data directory it was
