@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/click_targets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/camera/camera.h"
@@ -41,7 +42,7 @@ void DrawListPanel() {
     const DrawList& list = DrawList::Current();
     ImGui::Text("shapes %zu, lines %zu, effects %zu", list.Shapes().size(), list.Lines().size(), list.Effects().size());
     ImGui::Text("UI rects %zu, texts %zu, controls %zu, world texts %zu", list.Rects().size(), list.Texts().size(),
-                list.Controls().size(), list.WorldTexts().size());
+                ClickTargets::Current().Controls().size(), list.WorldTexts().size());
     if (const Camera* camera = Camera::Main()) {
         const Vector3 p = camera->GetTransform().Position();
         const Vector3 e = camera->GetTransform().EulerAngles();
@@ -52,7 +53,7 @@ void DrawListPanel() {
 
 void ControlsPanel() {
     int id = 0;
-    for (const DrawControl& c : DrawList::Current().Controls()) {
+    for (const ClickTarget& c : ClickTargets::Current().Controls()) {
         Component* control = c.control.Get();
         if (!control) continue;
         ImGui::PushID(id++);

@@ -1,5 +1,6 @@
 #include "apps/viewer/pointer_input.h"
 
+#include "engine/ui/click_targets.h"
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -46,7 +47,7 @@ Vector2 HeldKeysDirection() {
 
 }  // namespace
 
-Component* PointerInput::ControlAt(const Vector2& at) { return DrawList::Current().ControlAt(at); }
+Component* PointerInput::ControlAt(const Vector2& at) { return ClickTargets::Current().ControlAt(at); }
 
 float PointerInput::StickRadius() const {
     const Joystick* stick = FindObjectOfType<Joystick>();

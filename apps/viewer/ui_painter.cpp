@@ -244,7 +244,7 @@ void UiPainter::PaintCanvases(ImDrawList& draw, const DrawList& list, const Scre
     const float scale = screen.Scale();
     _plates.clear();
     _labels.clear();
-    for (const DrawControl& c : list.Controls()) {
+    for (const ClickTarget& c : ClickTargets::Current().Controls()) {
         const Component* control = c.control.Get();
         if (!control || dynamic_cast<const InputField*>(control)) continue;  // fields are drawn as fields
         _plates.push_back({Im(screen.ToWindow({c.min.x, c.max.y})), Im(screen.ToWindow({c.max.x, c.min.y})), &c});

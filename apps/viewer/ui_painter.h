@@ -18,6 +18,7 @@
 #include "apps/viewer/icons.h"
 #include "apps/viewer/painted_layout.h"
 #include "apps/viewer/screen_mapping.h"
+#include "engine/ui/click_targets.h"
 #include "engine/draw/draw_list.h"
 
 namespace seaside {
@@ -49,7 +50,7 @@ public:
 private:
     struct Plate {
         ImVec2 min, max;
-        const DrawControl* control;
+        const ClickTarget* control;
         bool drawn = false;
         bool labelled = false;  // something is drawn on it
     };

@@ -40,7 +40,7 @@ public:
     // problems to the log and builds nothing when there are any.
     static SceneBuilder Scene(const std::string& path);
 
-    // A data asset, loaded on first use and kept for the life of the app.
+    // A data asset, loaded on first use and kept for the life of the world.
     static Asset* LoadAsset(const std::string& path, std::vector<ContentError>& errors);
     template <class T>
     static T* Load(const std::string& path) {

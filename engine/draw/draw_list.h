@@ -122,12 +122,9 @@ struct DrawCanvas {
     int sortingOrder = 0;
 };
 
-// Callers not yet moved to ClickTargets (the viewer, scenario fixtures) still name the controls here.
-using DrawControl = ClickTarget;
-
 class DrawList {
 public:
-    // The list the render phase fills each frame (registers its frame hooks on first use).
+    // The current world's list, which the render phase fills when a frame was asked for.
     static DrawList& Current();
 
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
@@ -138,9 +135,6 @@ public:
     const std::vector<DrawText>& Texts() const { return _texts; }
     const std::vector<DrawField>& Fields() const { return _fields; }
     const std::vector<DrawCanvas>& Canvases() const { return _canvases; }
-    // Forwarded to ClickTargets::Current() for callers not yet moved there.
-    const std::vector<ClickTarget>& Controls() const { return ClickTargets::Current().Controls(); }
-    Component* ControlAt(const Vector2& point) const { return ClickTargets::Current().ControlAt(point); }
     const std::vector<DrawWorldText>& WorldTexts() const { return _worldTexts; }
     const std::vector<DrawWorldRect>& WorldRects() const { return _worldRects; }
     const Vector2& ScreenSize() const { return _screenSize; }

@@ -27,7 +27,7 @@ struct ClickTarget {
 
 class ClickTargets {
 public:
-    // The one list (plugs into the frame on first use; pressable controls use it when enabled).
+    // The current world's list (pressable controls use it when enabled).
     static ClickTargets& Current();
 
     const std::vector<ClickTarget>& Controls();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/ui/click_targets.h"
 #include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -54,15 +55,15 @@ protected:
     }
 
     // The rectangle the last frame drew for a button, or nothing when it was not drawn.
-    static const DrawControl* DrawnRect(const Component& control) {
-        for (const DrawControl& c : DrawList::Current().Controls())
+    static const ClickTarget* DrawnRect(const Component& control) {
+        for (const ClickTarget& c : ClickTargets::Current().Controls())
             if (c.control.Get() == &control) return &c;
         return nullptr;
     }
     // A press released at a screen point, as the viewer's pointer does it: the topmost control the
     // last frame drew there is clicked. True when a click ran.
     static bool ClickAt(const Vector2& at) {
-        const auto& controls = DrawList::Current().Controls();
+        const auto& controls = ClickTargets::Current().Controls();
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             if (at.x < it->min.x || at.x > it->max.x || at.y < it->min.y || at.y > it->max.y) continue;
             Component* control = it->control.Get();
@@ -79,7 +80,7 @@ protected:
     // Clicks the centre of the rectangle the button was drawn in; false when it was not drawn or the
     // click did not run.
     static bool ClickButton(const Button& button) {
-        const DrawControl* rect = DrawnRect(button);
+        const ClickTarget* rect = DrawnRect(button);
         return rect && ClickAt((rect->min + rect->max) * 0.5f);
     }
     // The player typing a whole new text into a field.
