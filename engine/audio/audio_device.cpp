@@ -28,10 +28,6 @@ void AudioDevice::Start(const SoundRecord& sound) {
     if (_output) _output->Start(sound);
 }
 
-void AudioDevice::Reset() {
-    _log.Clear();
-    _haptics.Reset();
-}
 
 std::string AudioSummary() {
     return AudioDevice::Current().Log().Summary();

@@ -55,7 +55,6 @@ public:
 private:
     friend struct detail::TypedModuleBox<AudioDevice>;
     AudioDevice() = default;
-    void Reset();
 
     PlayLog _log;
     HapticsDevice _haptics;

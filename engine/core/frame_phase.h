@@ -4,7 +4,8 @@
 //   Input → [per fixed step: FixedUpdate, FixedStep, TriggerDispatch, fixed-step routines] → Start →
 //   Update → routines → Navigation → Animation → Tweens → LateUpdate → CameraBrain → Render →
 //   end-of-frame routines → EndOfFrame → deferred destruction, scene load.
-// Reset hooks run when Application::Reset tears the world down, before any object goes.
+// Reset hooks run when a world is torn down (destroyed, or rebuilt by Application::Reset), before
+// any object goes: modules drop what would call back into objects being destroyed.
 namespace seaside {
 
 enum class FramePhase {
