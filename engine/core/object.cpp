@@ -52,7 +52,7 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 Object::~Object() {
-    if (World* world = detail::currentWorld; world && world->IsBuilt()) world->Handles().Release(_id, this);
+    if (World* world = detail::currentWorld; world && world->HasHandles()) world->Handles().Release(_id, this);
 }
 
 const TypeInfo& Object::StaticType() {

@@ -44,14 +44,14 @@ const std::vector<WorldModuleDeclaration>& InBuildOrder() {
 // Points this thread's inline lookups (handles, the shared random stream) at a world, or at none.
 void Bind(World* world) {
     currentWorld = world;
-    if (world && world->IsBuilt()) {
+    if (world && world->HasHandles()) {
         world->Handles().Publish();
-        Random::Internal::Bind(&world->Random());
     } else {
         handleSlots = nullptr;
         handleSlotCount = 0;
-        Random::Internal::Bind(nullptr);
     }
+    // Mid-build or mid-teardown a world may have handles but no stream yet (or any more).
+    Random::Internal::Bind(world && world->IsBuilt() ? &world->Random() : nullptr);
 }
 }  // namespace
 

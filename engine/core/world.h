@@ -120,7 +120,8 @@ public:
     // (a test's asset) keeps its identity.
     void Rebuild();
 
-    bool IsBuilt() const { return _handles != nullptr; }
+    bool IsBuilt() const { return _random != nullptr; }
+    bool HasHandles() const { return _handles != nullptr; }
     Runtime& GetRuntime() { return *_runtime; }
     RoutineScheduler& Routines() { return *_routines; }
     RandomStream& Random() { return *_random; }
