@@ -213,9 +213,13 @@ bool SameShape(const WorldShape& x, const WorldShape& y) {
 // proxy moves the proxy and looks for new partners.
 void PhysicsWorld::SyncSlot(std::uint32_t index) {
     Slot& s = _slots[index];
-    const WorldShape shape = s.collider->ComputeWorldShape();
+    const Collider::ShapeInputs inputs = s.collider->CurrentShapeInputs();
     const int layer = s.collider->GetGameObject().Layer();
     const bool trigger = s.collider->IsTrigger();
+    // Most colliders stand still: the same inputs make the same shape, so there is nothing to do.
+    if (s.proxy != DynamicAabbTree::Null && layer == s.layer && trigger == s.trigger && inputs == s.inputs) return;
+    s.inputs = inputs;
+    const WorldShape shape = s.collider->ShapeFrom(inputs);
     if (s.proxy == DynamicAabbTree::Null) {
         s.shape = shape;
         s.layer = layer;

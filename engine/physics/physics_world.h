@@ -17,6 +17,7 @@
 
 #include "engine/core/world.h"
 #include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collider_handle.h"
 #include "engine/physics/dynamic_aabb_tree.h"
 #include "engine/physics/shape_geometry.h"
@@ -103,6 +104,7 @@ private:
         Collider* collider = nullptr;
         std::uint32_t generation = 1;
         std::uint64_t sequence = 0;  // the collider's creation sequence: the stable order
+        Collider::ShapeInputs inputs;  // what shape was made from
         WorldShape shape;
         int layer = 0;
         bool trigger = false;
