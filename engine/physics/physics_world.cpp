@@ -14,6 +14,7 @@ namespace seaside {
 namespace {
 
 constexpr std::uint32_t AllLayers = 0xffffffffu;
+constexpr std::size_t InitialPartnerCapacity = 16;
 const std::string NoName;
 
 bool ValidLayer(int layer) {
@@ -78,6 +79,8 @@ ColliderHandle PhysicsWorld::Add(Collider& collider) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        // Room for the usual number of candidates, so that pairing in the step seldom allocates.
+        _slots.back().partners.reserve(InitialPartnerCapacity);
     }
     Slot& s = _slots[index];
     s.collider = &collider;
