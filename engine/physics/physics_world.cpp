@@ -236,11 +236,12 @@ void PhysicsWorld::SyncSlot(std::uint32_t index) {
     // A collider that became a trigger, or moved to another layer, pairs with colliders it never
     // looked at.
     if (trigger != s.trigger || layer != s.layer) Queue(index);
+    const Vector3 displacement = shape.center - s.shape.center;
     s.shape = shape;
     s.layer = layer;
     s.trigger = trigger;
     MarkChanged(index);
-    if (_tree.MoveProxy(s.proxy, shape.bounds, _margin)) Queue(index);
+    if (_tree.MoveProxy(s.proxy, shape.bounds, _margin, displacement)) Queue(index);
 }
 
 void PhysicsWorld::MarkChanged(std::uint32_t index) {
