@@ -110,7 +110,9 @@ void UnlockableGraph::LinkDependents() {
 }
 
 std::size_t UnlockableGraph::FindIndex(std::string_view id) const {
-    RecentLookup& recent = _recent[(reinterpret_cast<std::uintptr_t>(id.data()) >> 3) % RecentLookupSlots];
+    // Every bit of the address counts (asked strings often lie a fixed stride apart in records).
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(id.data());
+    RecentLookup& recent = _recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - RecentLookupBits)];
     if (recent.id && *recent.id == id) return recent.object;
     const auto found = _index.find(id);
     if (found == _index.end()) return _liveObjects.size();

@@ -59,7 +59,8 @@ private:
         const std::string* id = nullptr;
         std::size_t object = 0;
     };
-    static constexpr std::size_t RecentLookupSlots = 64;
+    static constexpr int RecentLookupBits = 8;
+    static constexpr std::size_t RecentLookupSlots = std::size_t{1} << RecentLookupBits;
     std::size_t FindIndex(std::string_view id) const;  // _liveObjects.size() when unknown
 
     void BuildDependencies(UnlockableLiveObject& object, const UnlockableDataObject& entry);
