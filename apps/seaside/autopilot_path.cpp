@@ -122,7 +122,7 @@ bool AutopilotPaths::Build(const NavMeshBuildSettings& settings) {
     for (std::size_t i = 0; i < _marked.size(); ++i)
         _sources.areas.push_back(MarkedArea(_marked[i], static_cast<unsigned char>(i + 1), settings.agentRadius));
     std::string error;
-    return _query.Reset(BuildNavMesh(_sources, settings, error));
+    return _query.Reset(_builder.Build(_sources, settings, error));
 }
 
 bool AutopilotPaths::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {

@@ -3,8 +3,9 @@
 // sources and settings as the world's (engine/navigation), with every solid box above the ground cut
 // out as an obstacle and each area to keep off marked as an area of its own; a query filter leaves
 // out the areas kept off now. The mesh is built again only when the ground or the solid boxes
-// changed or an area never marked is asked for; otherwise a new set of areas is a new filter. The
-// world's mesh and crowd are never touched: the autopilot only reads the scene.
+// changed or an area never marked is asked for; otherwise a new set of areas is a new filter. A
+// build keeps the ground's height field (NavMeshBuilder), so a new box costs only the marking and
+// the polygons. The world's mesh and crowd are never touched: the autopilot only reads the scene.
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     NavMeshSources _sources;
     std::uint64_t _sourcesHash = 0;  // of the sources and settings the mesh was built from
     std::vector<KeepOffArea> _marked;  // area id i + 1 is _marked[i]
+    NavMeshBuilder _builder;
     NavMeshPathQuery _query;
     int _builds = 0;
 };

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,29 +76,27 @@ void MarkAreas(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cf
         MarkVolume(ctx, a.volume, cfg, std::clamp<unsigned char>(a.id, 1, NavMeshSources::MaxAreaId), verts, chf);
 }
 
-}  // namespace
+using CompactPtr = std::unique_ptr<rcCompactHeightfield, CompactFree>;
 
-void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
-    dtFreeNavMesh(mesh);
-}
-
-NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSettings& settings,
-                        std::string& error) {
+bool ValidInput(const NavMeshSources& sources, const NavMeshBuildSettings& settings, std::string& error) {
     if (sources.Empty()) {
         error = "nothing walkable";
-        return nullptr;
+        return false;
     }
     if (!(settings.cellSize > 0) || !(settings.cellHeight > 0) || !(settings.agentRadius >= 0) ||
         !(settings.agentHeight > 0) || !(settings.agentMaxClimb >= 0)) {
         error =
             "the cell size, cell height and agent height must be positive, the radius and climb not negative";
-        return nullptr;
+        return false;
     }
-    rcContext ctx(false);
-    const rcConfig cfg = MakeConfig(sources, settings);
+    return true;
+}
+
+// The walkable triangles rasterised, filtered and made compact: everything of a build that depends
+// on the ground and the settings alone.
+CompactPtr BuildGround(rcContext& ctx, const NavMeshSources& sources, const rcConfig& cfg, std::string& error) {
     const int nverts = static_cast<int>(sources.vertices.size() / 3);
     const int ntris = static_cast<int>(sources.triangles.size() / 3);
-
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
@@ -116,13 +115,54 @@ NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSetting
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
+    CompactPtr chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         error = "the compact height field could not be made";
         return nullptr;
     }
-    solid.reset();
-    // Obstacles first, so that eroding by the agent radius keeps agents clear of them too.
+    return chf;
+}
+
+template <class T>
+T* CopyArray(const T* from, int count) {
+    if (!from || count <= 0) return nullptr;
+    auto* to = static_cast<T*>(rcAlloc(sizeof(T) * static_cast<std::size_t>(count), RC_ALLOC_PERM));
+    if (to) std::copy(from, from + count, to);
+    return to;
+}
+
+// A copy of a ground as BuildGround left it (no distances or regions yet), or null when out of memory.
+CompactPtr CopyGround(const rcCompactHeightfield& from) {
+    CompactPtr to(rcAllocCompactHeightfield());
+    if (!to) return nullptr;
+    to->width = from.width;
+    to->height = from.height;
+    to->spanCount = from.spanCount;
+    to->walkableHeight = from.walkableHeight;
+    to->walkableClimb = from.walkableClimb;
+    to->borderSize = from.borderSize;
+    to->maxDistance = from.maxDistance;
+    to->maxRegions = from.maxRegions;
+    rcVcopy(to->bmin, from.bmin);
+    rcVcopy(to->bmax, from.bmax);
+    to->cs = from.cs;
+    to->ch = from.ch;
+    to->cells = CopyArray(from.cells, from.width * from.height);
+    to->spans = CopyArray(from.spans, from.spanCount);
+    to->dist = CopyArray(from.dist, from.spanCount);
+    to->areas = CopyArray(from.areas, from.spanCount);
+    const bool complete = (to->cells || from.width * from.height == 0) && (to->spans || from.spanCount == 0) &&
+                          (to->dist || !from.dist) && (to->areas || from.spanCount == 0);
+    return complete ? std::move(to) : nullptr;
+}
+
+// The rest of a build, over a ground of its own (obstacles and areas are marked into it).
+NavMeshPtr FinishMesh(rcContext& ctx, const NavMeshSources& sources, const NavMeshBuildSettings& settings,
+                      const rcConfig& cfg, rcCompactHeightfield* chf, std::string& error) {
+    if (!chf) {
+        error = "the compact height field could not be made";
+        return nullptr;
+    }
     MarkObstacles(ctx, sources, cfg, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
         error = "the walkable regions could not be found";
@@ -187,6 +227,60 @@ NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSetting
         return nullptr;
     }
     return mesh;
+}
+
+
+}  // namespace
+
+void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
+
+NavMeshPtr BuildNavMesh(const NavMeshSources& sources, const NavMeshBuildSettings& settings,
+                        std::string& error) {
+    if (!ValidInput(sources, settings, error)) return nullptr;
+    rcContext ctx(false);
+    const rcConfig cfg = MakeConfig(sources, settings);
+    CompactPtr chf = BuildGround(ctx, sources, cfg, error);
+    if (!chf) return nullptr;
+    return FinishMesh(ctx, sources, settings, cfg, chf.get(), error);
+}
+
+struct NavMeshBuilder::Ground {
+    std::vector<float> vertices;
+    std::vector<int> triangles;
+    NavMeshBuildSettings settings;
+    rcConfig cfg{};
+    CompactPtr field;
+
+    bool Matches(const NavMeshSources& sources, const NavMeshBuildSettings& s) const {
+        return settings == s && vertices == sources.vertices && triangles == sources.triangles;
+    }
+};
+
+NavMeshBuilder::NavMeshBuilder() = default;
+NavMeshBuilder::~NavMeshBuilder() = default;
+
+NavMeshPtr NavMeshBuilder::Build(const NavMeshSources& sources, const NavMeshBuildSettings& settings,
+                                 std::string& error) {
+    if (!ValidInput(sources, settings, error)) return nullptr;
+    rcContext ctx(false);
+    if (!_ground || !_ground->Matches(sources, settings)) {
+        ++_groundBuilds;
+        auto ground = std::make_unique<Ground>();
+        ground->cfg = MakeConfig(sources, settings);
+        ground->field = BuildGround(ctx, sources, ground->cfg, error);
+        if (!ground->field) {
+            _ground.reset();
+            return nullptr;
+        }
+        ground->vertices = sources.vertices;
+        ground->triangles = sources.triangles;
+        ground->settings = settings;
+        _ground = std::move(ground);
+    }
+    CompactPtr chf = CopyGround(*_ground->field);
+    return FinishMesh(ctx, sources, settings, _ground->cfg, chf.get(), error);
 }
 
 }  // namespace seaside

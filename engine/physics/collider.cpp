@@ -68,17 +68,22 @@ void Collider::CheckContent(ContentCheckReport& report) const {
     CheckSizes(report);
 }
 
-Vector3 Collider::WorldCenter() const {
-    return GetTransform().TransformPoint(_center);
+Collider::ShapeInputs Collider::CurrentShapeInputs() const {
+    const Transform& t = GetTransform();
+    return {t.Position(), t.Rotation(), t.LossyScale(), _center, Sizes()};
 }
 
-Vector3 Collider::AbsoluteScale() const {
-    return glm::abs(GetTransform().LossyScale());
+// As Transform::TransformPoint(_center) works it out.
+Vector3 Collider::WorldCenter(const ShapeInputs& in) {
+    return in.position + in.rotation * (in.scale * in.center);
 }
 
-WorldShape BoxCollider::ComputeWorldShape() const {
-    return WorldShape::Box(WorldCenter(), GetTransform().Rotation(),
-                           glm::abs(_size) * AbsoluteScale() * 0.5f);
+Vector4 BoxCollider::Sizes() const {
+    return {_size, 0};
+}
+
+WorldShape BoxCollider::ShapeFrom(const ShapeInputs& in) const {
+    return WorldShape::Box(WorldCenter(in), in.rotation, glm::abs(Vector3(in.sizes)) * glm::abs(in.scale) * 0.5f);
 }
 
 void BoxCollider::CheckSizes(ContentCheckReport& report) const {
@@ -87,9 +92,13 @@ void BoxCollider::CheckSizes(ContentCheckReport& report) const {
                      fmt::format("[{}, {}, {}]", _size.x, _size.y, _size.z));
 }
 
-WorldShape SphereCollider::ComputeWorldShape() const {
-    const Vector3 scale = AbsoluteScale();
-    return WorldShape::Sphere(WorldCenter(), std::fabs(_radius) * std::max({scale.x, scale.y, scale.z}));
+Vector4 SphereCollider::Sizes() const {
+    return {_radius, 0, 0, 0};
+}
+
+WorldShape SphereCollider::ShapeFrom(const ShapeInputs& in) const {
+    const Vector3 scale = glm::abs(in.scale);
+    return WorldShape::Sphere(WorldCenter(in), std::fabs(in.sizes.x) * std::max({scale.x, scale.y, scale.z}));
 }
 
 void SphereCollider::CheckSizes(ContentCheckReport& report) const {
@@ -97,15 +106,19 @@ void SphereCollider::CheckSizes(ContentCheckReport& report) const {
         report.Error("SphereCollider _radius must not be negative, found " + fmt::format("{}", _radius));
 }
 
-WorldShape CapsuleCollider::ComputeWorldShape() const {
-    const int axis = std::clamp(_direction, 0, 2);
-    const Vector3 scale = AbsoluteScale();
-    const float radius = std::fabs(_radius) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    const float halfSegment = std::max(std::fabs(_height) * scale[axis] * 0.5f - radius, 0.0f);
+Vector4 CapsuleCollider::Sizes() const {
+    return {_radius, _height, static_cast<float>(_direction), 0};
+}
+
+WorldShape CapsuleCollider::ShapeFrom(const ShapeInputs& in) const {
+    const int axis = std::clamp(static_cast<int>(in.sizes.z), 0, 2);
+    const Vector3 scale = glm::abs(in.scale);
+    const float radius = std::fabs(in.sizes.x) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const float halfSegment = std::max(std::fabs(in.sizes.y) * scale[axis] * 0.5f - radius, 0.0f);
     Vector3 local(0);
     local[axis] = 1;
-    const Vector3 along = GetTransform().Rotation() * local * halfSegment;
-    const Vector3 c = WorldCenter();
+    const Vector3 along = in.rotation * local * halfSegment;
+    const Vector3 c = WorldCenter(in);
     return WorldShape::Capsule(c - along, c + along, radius);
 }
 

@@ -26,8 +26,21 @@ public:
     const Vector3& Center() const { return _center; }  // offset in the object's local space
     void SetCenter(const Vector3& center);
 
+    // What the world shape is made from: the object's world pose and scale, the offset and the
+    // collider's own sizes. The same inputs always make the same shape, so the physics step
+    // compares these before it works a shape out.
+    struct ShapeInputs {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1, 1, 1};
+        Vector3 center{0, 0, 0};
+        Vector4 sizes{0, 0, 0, 0};
+        bool operator==(const ShapeInputs&) const = default;
+    };
+    ShapeInputs CurrentShapeInputs() const;
     // The shape placed in the world at the object's current pose.
-    virtual WorldShape ComputeWorldShape() const = 0;
+    WorldShape ComputeWorldShape() const { return ShapeFrom(CurrentShapeInputs()); }
+    virtual WorldShape ShapeFrom(const ShapeInputs& inputs) const = 0;
     ColliderHandle Handle() const { return _handle; }
 
     void OnEnable() override;
@@ -37,10 +50,11 @@ public:
 protected:
     // Negative sizes are authoring errors: each subclass lists its own.
     virtual void CheckSizes(ContentCheckReport& report) const = 0;
-    Vector3 WorldCenter() const;
+    // The subclass's sizes as ShapeInputs::sizes holds them.
+    virtual Vector4 Sizes() const = 0;
+    static Vector3 WorldCenter(const ShapeInputs& inputs);
     // A changed shape is seen by the next query, not only by the next step.
     static void ShapeChanged();
-    Vector3 AbsoluteScale() const;
 
     Vector3 _center{0, 0, 0};
     bool _isTrigger = false;
@@ -56,9 +70,10 @@ class BoxCollider : public Collider {
 public:
     const Vector3& Size() const { return _size; }
     void SetSize(const Vector3& size);
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ShapeFrom(const ShapeInputs& inputs) const override;
 
 protected:
+    Vector4 Sizes() const override;
     void CheckSizes(ContentCheckReport& report) const override;
 
 private:
@@ -72,9 +87,10 @@ class SphereCollider : public Collider {
 public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ShapeFrom(const ShapeInputs& inputs) const override;
 
 protected:
+    Vector4 Sizes() const override;
     void CheckSizes(ContentCheckReport& report) const override;
 
 private:
@@ -93,9 +109,10 @@ public:
     void SetHeight(float height);
     int Direction() const { return _direction; }
     void SetDirection(int axis);
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ShapeFrom(const ShapeInputs& inputs) const override;
 
 protected:
+    Vector4 Sizes() const override;
     void CheckSizes(ContentCheckReport& report) const override;
 
     float _radius = 0.5f;

@@ -65,10 +65,17 @@ void DynamicAabbTree::DestroyProxy(std::int32_t proxy) {
     FreeNode(proxy);
 }
 
-bool DynamicAabbTree::MoveProxy(std::int32_t proxy, const Aabb& bounds, float margin) {
+bool DynamicAabbTree::MoveProxy(std::int32_t proxy, const Aabb& bounds, float margin, const Vector3& displacement) {
     if (Contains(_nodes[proxy].box, bounds)) return false;
     RemoveLeaf(proxy);
-    _nodes[proxy].box = Enlarged(bounds, margin);
+    Aabb box = Enlarged(bounds, margin);
+    // At most as far ahead as PredictedSteps margins: a jump (a pooled object put somewhere else) is
+    // no steady move, and a huge box would pair with everything it covers.
+    const float reach = margin * PredictedSteps;
+    const Vector3 ahead = glm::clamp(displacement * PredictedSteps, Vector3(-reach), Vector3(reach));
+    box.min = glm::min(box.min, box.min + ahead);
+    box.max = glm::max(box.max, box.max + ahead);
+    _nodes[proxy].box = box;
     InsertLeaf(proxy);
     return true;
 }

@@ -20,8 +20,11 @@ public:
     // A new leaf for bounds (enlarged by margin); user is handed back by queries.
     std::int32_t CreateProxy(const Aabb& bounds, float margin, std::uint32_t user);
     void DestroyProxy(std::int32_t proxy);
-    // Re-inserts the leaf when bounds left its enlarged box. True when it was moved.
-    bool MoveProxy(std::int32_t proxy, const Aabb& bounds, float margin);
+    // Re-inserts the leaf when bounds left its enlarged box. True when it was moved. The new box
+    // also reaches displacement × PredictedSteps ahead (the last move, as a guess of the next ones;
+    // at most PredictedSteps margins), so a collider moving steadily leaves its box seldom.
+    static constexpr float PredictedSteps = 4.0f;
+    bool MoveProxy(std::int32_t proxy, const Aabb& bounds, float margin, const Vector3& displacement = Vector3(0));
     const Aabb& FatBounds(std::int32_t proxy) const { return _nodes[proxy].box; }
     std::uint32_t User(std::int32_t proxy) const { return _nodes[proxy].user; }
     void Clear();

@@ -14,6 +14,7 @@ namespace seaside {
 namespace {
 
 constexpr std::uint32_t AllLayers = 0xffffffffu;
+constexpr std::size_t InitialPartnerCapacity = 16;
 const std::string NoName;
 
 bool ValidLayer(int layer) {
@@ -78,6 +79,8 @@ ColliderHandle PhysicsWorld::Add(Collider& collider) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        // Room for the usual number of candidates, so that pairing in the step seldom allocates.
+        _slots.back().partners.reserve(InitialPartnerCapacity);
     }
     Slot& s = _slots[index];
     s.collider = &collider;
@@ -213,9 +216,13 @@ bool SameShape(const WorldShape& x, const WorldShape& y) {
 // proxy moves the proxy and looks for new partners.
 void PhysicsWorld::SyncSlot(std::uint32_t index) {
     Slot& s = _slots[index];
-    const WorldShape shape = s.collider->ComputeWorldShape();
+    const Collider::ShapeInputs inputs = s.collider->CurrentShapeInputs();
     const int layer = s.collider->GetGameObject().Layer();
     const bool trigger = s.collider->IsTrigger();
+    // Most colliders stand still: the same inputs make the same shape, so there is nothing to do.
+    if (s.proxy != DynamicAabbTree::Null && layer == s.layer && trigger == s.trigger && inputs == s.inputs) return;
+    s.inputs = inputs;
+    const WorldShape shape = s.collider->ShapeFrom(inputs);
     if (s.proxy == DynamicAabbTree::Null) {
         s.shape = shape;
         s.layer = layer;
@@ -229,11 +236,12 @@ void PhysicsWorld::SyncSlot(std::uint32_t index) {
     // A collider that became a trigger, or moved to another layer, pairs with colliders it never
     // looked at.
     if (trigger != s.trigger || layer != s.layer) Queue(index);
+    const Vector3 displacement = shape.center - s.shape.center;
     s.shape = shape;
     s.layer = layer;
     s.trigger = trigger;
     MarkChanged(index);
-    if (_tree.MoveProxy(s.proxy, shape.bounds, _margin)) Queue(index);
+    if (_tree.MoveProxy(s.proxy, shape.bounds, _margin, displacement)) Queue(index);
 }
 
 void PhysicsWorld::MarkChanged(std::uint32_t index) {
@@ -255,10 +263,16 @@ void PhysicsWorld::Link(std::uint32_t a, std::uint32_t b) {
 }
 
 void PhysicsWorld::Unlink(std::uint32_t a, std::uint32_t b) {
+    const std::vector<std::uint32_t>& pa = _slots[a].partners;
+    UnlinkAt(a, static_cast<std::size_t>(std::find(pa.begin(), pa.end(), b) - pa.begin()));
+}
+
+void PhysicsWorld::UnlinkAt(std::uint32_t a, std::size_t at) {
     std::vector<std::uint32_t>& pa = _slots[a].partners;
+    const std::uint32_t b = pa[at];
     std::vector<std::uint32_t>& pb = _slots[b].partners;
     // Order among partners does not matter: swap with the last.
-    *std::find(pa.begin(), pa.end(), b) = pa.back();
+    pa[at] = pa.back();
     pa.pop_back();
     *std::find(pb.begin(), pb.end(), a) = pb.back();
     pb.pop_back();
@@ -266,7 +280,7 @@ void PhysicsWorld::Unlink(std::uint32_t a, std::uint32_t b) {
 }
 
 void PhysicsWorld::UnlinkAll(std::uint32_t index) {
-    while (!_slots[index].partners.empty()) Unlink(index, _slots[index].partners.back());
+    while (!_slots[index].partners.empty()) UnlinkAt(index, _slots[index].partners.size() - 1);
 }
 
 // The move buffer: each moved proxy drops partners its enlarged box no longer reaches and links
@@ -280,15 +294,20 @@ void PhysicsWorld::UpdateCandidates() {
         const Aabb& fat = _tree.FatBounds(ms.proxy);
         for (std::size_t i = ms.partners.size(); i-- > 0;) {
             const std::uint32_t p = ms.partners[i];
-            if (!MayPair(ms, _slots[p]) || !fat.Overlaps(_tree.FatBounds(_slots[p].proxy))) Unlink(m, p);
+            if (!MayPair(ms, _slots[p]) || !fat.Overlaps(_tree.FatBounds(_slots[p].proxy))) UnlinkAt(m, i);
         }
+        // The partners kept are marked, so each collider the query meets is known or new at a glance.
+        if (++_partnerMark == 0) {  // wrapped: no slot may keep a mark that could come round again
+            for (Slot& s : _slots) s.mark = 0;
+            _partnerMark = 1;
+        }
+        const std::uint32_t mark = _partnerMark;
+        for (std::uint32_t p : ms.partners) _slots[p].mark = mark;
         _tree.Query(fat, [&](std::uint32_t other) {
-            if (other == m || !MayPair(ms, _slots[other])) return;
-            const auto& partners = _slots[m].partners;
-            if (std::find(partners.begin(), partners.end(), other) == partners.end()) {
-                Link(m, other);
-                MarkChanged(m);  // a new candidate is tested at this step
-            }
+            const Slot& os = _slots[other];
+            if (other == m || os.mark == mark || !MayPair(ms, os)) return;
+            Link(m, other);
+            MarkChanged(m);  // a new candidate is tested at this step
         });
     }
     _moved.clear();

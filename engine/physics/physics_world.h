@@ -17,6 +17,7 @@
 
 #include "engine/core/world.h"
 #include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collider_handle.h"
 #include "engine/physics/dynamic_aabb_tree.h"
 #include "engine/physics/shape_geometry.h"
@@ -103,6 +104,7 @@ private:
         Collider* collider = nullptr;
         std::uint32_t generation = 1;
         std::uint64_t sequence = 0;  // the collider's creation sequence: the stable order
+        Collider::ShapeInputs inputs;  // what shape was made from
         WorldShape shape;
         int layer = 0;
         bool trigger = false;
@@ -110,6 +112,7 @@ private:
         std::int32_t proxy = DynamicAabbTree::Null;
         bool changed = false;  // shape, layer or trigger flag differ from the last step's
         bool queued = false;   // in the move buffer: looks for new partners at the next step
+        std::uint32_t mark = 0;  // equal to _partnerMark: a partner of the slot being re-paired
         std::vector<std::uint32_t> partners;  // candidate pairs: slots whose enlarged boxes overlap
     };
     struct Event {
@@ -132,6 +135,7 @@ private:
     void UpdateCandidates();
     void Link(std::uint32_t a, std::uint32_t b);
     void Unlink(std::uint32_t a, std::uint32_t b);
+    void UnlinkAt(std::uint32_t a, std::size_t at);  // a's partner at that index
     void UnlinkAll(std::uint32_t index);
     bool Touching(std::uint32_t a, std::uint32_t b);
     void FindPairs();
@@ -154,6 +158,7 @@ private:
     std::vector<std::uint32_t> _changed;  // slots whose shape changed since the last step
     std::vector<std::uint32_t> _near;     // scratch of queries (a stack: queries may nest)
     std::size_t _candidateCount = 0;
+    std::uint32_t _partnerMark = 0;  // a new value for each moved proxy re-paired
 
     std::vector<std::uint64_t> _pairs;   // sorted keys of the overlapping pairs of the last step
     std::vector<std::uint64_t> _found;   // scratch of a step: the pairs that are still touching

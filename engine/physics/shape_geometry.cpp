@@ -90,6 +90,10 @@ Vector3 ToLocal(const WorldShape& box, const Vector3& p) {
 }
 
 float SegmentBoxDistance(const WorldShape& box, const Vector3& a, const Vector3& b) {
+    if (a == b) {  // a sphere: the point against the box, as the segment's first round gives it
+        const Vector3 p = ToLocal(box, a);
+        return glm::length(p - ClampToBox(p, box.halfExtents));
+    }
     Vector3 p, q;
     SegmentBoxClosest(ToLocal(box, a), ToLocal(box, b), box.halfExtents, p, q);
     return glm::length(p - q);
@@ -213,7 +217,12 @@ WorldShape WorldShape::Box(const Vector3& center, const Quaternion& rotation, co
 }
 
 WorldShape WorldShape::Sphere(const Vector3& center, float radius) {
-    return Capsule(center, center, radius);
+    WorldShape s;  // Capsule(center, center, radius), without working out what is known
+    s.kind = ShapeKind::Rounded;
+    s.a = s.b = s.center = center;
+    s.radius = radius;
+    s.bounds = {center - Vector3(radius), center + Vector3(radius)};
+    return s;
 }
 
 WorldShape WorldShape::Capsule(const Vector3& a, const Vector3& b, float radius) {

@@ -1,11 +1,14 @@
 #include "game/economy/unlockable_graph.h"
 
+#include <cstdint>
+
 #include "game/economy/unlockable_messages.h"
 #include "game/framework/velto_logger.h"
 
 namespace seaside {
 
 void UnlockableGraph::Clear() {
+    _recent.fill({});
     _index.clear();
     _collections.clear();
     _groups.clear();
@@ -106,14 +109,25 @@ void UnlockableGraph::LinkDependents() {
     });
 }
 
-UnlockableLiveObject* UnlockableGraph::Find(std::string_view id) {
+std::size_t UnlockableGraph::FindIndex(std::string_view id) const {
+    // Every bit of the address counts (asked strings often lie a fixed stride apart in records).
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(id.data());
+    RecentLookup& recent = _recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - RecentLookupBits)];
+    if (recent.id && *recent.id == id) return recent.object;
     const auto found = _index.find(id);
-    return found == _index.end() ? nullptr : &_liveObjects[found->second];
+    if (found == _index.end()) return _liveObjects.size();
+    recent = {&found->first, found->second};
+    return found->second;
+}
+
+UnlockableLiveObject* UnlockableGraph::Find(std::string_view id) {
+    const std::size_t index = FindIndex(id);
+    return index < _liveObjects.size() ? &_liveObjects[index] : nullptr;
 }
 
 const UnlockableLiveObject* UnlockableGraph::Find(std::string_view id) const {
-    const auto found = _index.find(id);
-    return found == _index.end() ? nullptr : &_liveObjects[found->second];
+    const std::size_t index = FindIndex(id);
+    return index < _liveObjects.size() ? &_liveObjects[index] : nullptr;
 }
 
 bool UnlockableGraph::Unlock(UnlockableLiveObject& object) {

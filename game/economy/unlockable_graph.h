@@ -9,6 +9,11 @@
 // complete), then the UnlockEvents of the live objects among them are raised in that same order. A
 // listener therefore always sees the final states, and an unlock allocates nothing. A listener may
 // unlock further objects; that nested propagation uses the free end of the same lists.
+//
+// Look-ups by id come many times a frame, mostly with the same few strings (components asking
+// whether their object is unlocked): the last id found through each of a few slots, chosen by where
+// the asked string lies, is remembered and compared first, so a repeated look-up hashes nothing.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -49,6 +54,15 @@ private:
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
 
+    // A remembered look-up: the index's own key (stable while the index stands) and its object.
+    struct RecentLookup {
+        const std::string* id = nullptr;
+        std::size_t object = 0;
+    };
+    static constexpr int RecentLookupBits = 8;
+    static constexpr std::size_t RecentLookupSlots = std::size_t{1} << RecentLookupBits;
+    std::size_t FindIndex(std::string_view id) const;  // _liveObjects.size() when unknown
+
     void BuildDependencies(UnlockableLiveObject& object, const UnlockableDataObject& entry);
     UnlockableGroup& BuildGroup(const UnlockableDataObjectIdsArray& ids);
     template <class F>
@@ -61,6 +75,7 @@ private:
     std::vector<UnlockableGroup> _groups;  // reserved once: nodes point at each other
     std::vector<UnlockableGroupCollection> _collections;
     std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> _index;
+    mutable std::array<RecentLookup, RecentLookupSlots> _recent{};
     // Every node's dependents, node after node; only links that can still fire are kept.
     std::vector<UnlockableNode*> _dependents;
     // Work lists; each node enters at most once ever, so the capacities reserved at build suffice.
