@@ -6,11 +6,11 @@
 namespace seaside {
 
 bool CoastFedAssistantBehaviour::SourceCanServe() const {
-    return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get());
+    return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get(), GetStaff());
 }
 
 bool CoastFedAssistantBehaviour::GoToSource() {
-    return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get()), "fish");
+    return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff()), "fish");
 }
 
 SEASIDE_REGISTER(CoastFedAssistantBehaviour) {
