@@ -231,17 +231,21 @@ int Autopilot::ChooseFishingArea() const {
 }
 
 // How much an upgrade would help now, by what holds the shop back: 5 for the catch, 3 for a
-// bottleneck on land, 2.5 for the assistants' work, 1 or less for a help. The gun always (fish are
-// caught sooner, so a trip ends sooner), the boat's hold once trips come back full; the hands
-// while fish pile up on the coast; the walk while walking takes most of the time;
-// the assistants' stats once assistants are at work (none before).
+// bottleneck on land, 2 to 3 for the assistants' work, 1 or less for a help. The gun always (fish
+// are caught sooner, so a trip ends sooner); the boat's hold once trips come back full and someone
+// mans the cash desk (a larger hold is a longer trip, and customers pay only while a carrier stands
+// at the desk); the hands while fish pile up on the coast; the walk while walking takes most of the
+// time; the assistants' stats once assistants are at work (none before), their loads most while
+// fish wait on the coast.
 float Autopilot::NeedOf(const std::string& label) const {
     const bool fishWaiting = _view.HasCoast() && _view.CoastFish() >= _view.CarryCapacity();
-    if (label == "Net Gun") return 5.0f;  // a full hold comes sooner too
-    if (label == "Boat") return _holdFilled ? 4.0f : 0.5f;
+    if (label == "Net Gun") return 5.0f;
+    if (label == "Boat") return !_holdFilled ? 0.5f : _view.CashDeskServedByOthers() ? 6.0f : 1.0f;
     if (label == "Carry Capacity") return fishWaiting ? 3.0f : 1.0f;
     if (label == "Move Speed") return _walkShare > 0.5 ? 3.0f : 1.0f;
-    if (label == "Assistant Speed" || label == "Assistant Capacity") return _view.AssistantsAtWork() > 0 ? 2.5f : 0.0f;
+    if (_view.AssistantsAtWork() == 0) return 0.0f;  // the assistants' stats: nobody to use them yet
+    if (label == "Assistant Capacity") return fishWaiting ? 3.0f : 2.0f;  // feeders fetch full loads
+    if (label == "Assistant Speed") return 2.5f;
     return 0.0f;
 }
 
