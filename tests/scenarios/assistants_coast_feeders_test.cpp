@@ -1,6 +1,6 @@
 // The coast's two feeders on the real level: the raw-fish giver (hired with the carrier) takes
-// mackerel and cod from the coast to the cooking place, the canned-fish storer (hired with the
-// cashier, once the canning machine stands) tuna and cod to the canning machine. A catch of every
+// mackerel and cod from the coast to the cooking place, the canned-fish storer (hired at a spot of
+// its own, shown once the cashier is) tuna and cod to the canning machine. A catch of every
 // kind lands on the coast and the player walks off: the feeders clear the coast between them, each
 // station makes products of the fish it got, and neither carries a kind its station refuses.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "game/assistants/assistant_raw_fish_giver_behaviour.h"
 #include "game/characters/character_level_world.h"
 #include "game/fishing/fish_object.h"
+#include "game/framework/resource.h"
 #include "game/stations/coast_fish_picker.h"
 #include "game/stations/staff.h"
 
@@ -32,22 +33,33 @@ protected:
     }
     void HireBoth() {
         RestartWithUnlocked({"cooking_place", "shelf_fried_fish", "canning_machine", "shelf_canned_fish",
-                             "assistant_carrier", "assistant_cashier"});
+                             "assistant_carrier", "assistant_cashier", "assistant_canned_fish_storer"});
+    }
+    static bool Active(const char* path) {
+        GameObject* object = SceneManager::ActiveScene()->Find(path);
+        return object && object->ActiveInHierarchy();
     }
 };
 
-TEST_F(AssistantsCoastFeedersTest, TheyComeWithTheHiresOnly) {
-    auto* giver = At<AssistantRawFishGiverBehaviour>("Level/AssistantRawFishGiver");
-    auto* storer = At<AssistantCannedFishStorerBehaviour>("Level/AssistantCannedFishStorer");
-    ASSERT_NE(giver, nullptr);
-    ASSERT_NE(storer, nullptr);
-    EXPECT_FALSE(giver->GetGameObject().ActiveInHierarchy()) << "not hired in a new game";
-    EXPECT_FALSE(storer->GetGameObject().ActiveInHierarchy());
+TEST_F(AssistantsCoastFeedersTest, TheRawFishGiverComesWithTheCarrier) {
+    ASSERT_NE(At<AssistantRawFishGiverBehaviour>("Level/AssistantRawFishGiver"), nullptr);
+    ASSERT_NE(At<AssistantCannedFishStorerBehaviour>("Level/AssistantCannedFishStorer"), nullptr);
+    EXPECT_FALSE(Active("Level/AssistantRawFishGiver")) << "not hired in a new game";
     RestartWithUnlocked({"cooking_place", "shelf_fried_fish", "assistant_carrier"});
-    EXPECT_TRUE(At<AssistantRawFishGiverBehaviour>("Level/AssistantRawFishGiver")->GetGameObject().ActiveInHierarchy())
-        << "with the carrier";
-    EXPECT_FALSE(At<AssistantCannedFishStorerBehaviour>("Level/AssistantCannedFishStorer")->GetGameObject().ActiveInHierarchy())
-        << "not before the cashier";
+    EXPECT_TRUE(Active("Level/AssistantRawFishGiver")) << "with the carrier";
+    EXPECT_FALSE(Active("Level/AssistantCannedFishStorer"));
+    EXPECT_FALSE(Active("Level/AssistantStorerSpot")) << "its spot waits for the cashier";
+}
+
+TEST_F(AssistantsCoastFeedersTest, ThePlayerHiresTheStorerAtItsSpotOnceTheCashierIsHired) {
+    RestartWithUnlocked({"cooking_place", "shelf_fried_fish", "canning_machine", "shelf_canned_fish",
+                         "assistant_carrier", "assistant_cashier"});
+    ASSERT_TRUE(Active("Level/AssistantStorerSpot"));
+    ASSERT_FALSE(Active("Level/AssistantCannedFishStorer"));
+    Content::Load<Resource>("assets/economy/money.json")->SetAmount(2000);
+    WalkTo(PositionOf("Level/AssistantStorerSpot"));
+    StepSeconds(8.0f);  // standing on the spot pays it in
+    EXPECT_TRUE(Active("Level/AssistantCannedFishStorer")) << "hired";
 }
 
 TEST_F(AssistantsCoastFeedersTest, AMixedCatchGoesToTheStationsThatTakeEachKind) {
