@@ -10,7 +10,13 @@ bool CoastFedAssistantBehaviour::SourceCanServe() const {
 }
 
 bool CoastFedAssistantBehaviour::GoToSource() {
-    return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff()), "fish");
+    _fetchingAt = AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff());
+    return WalkTo(_fetchingAt, "fish");
+}
+
+void CoastFedAssistantBehaviour::FollowSource() {
+    if (SourceCanServe() && AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff()) != _fetchingAt)
+        GoToSource();
 }
 
 SEASIDE_REGISTER(CoastFedAssistantBehaviour) {

@@ -23,6 +23,10 @@ public:
     // To the coast's assistant point while it serves this assistant, else to the spot's.
     bool GoToSource();
 
+    // Fetching a load: on to the coast once it serves again (it comes first), or to the spot once
+    // the coast has nothing more for this assistant.
+    void FollowSource();
+
     CoastFishPicker* Coast() const { return _coast.Get(); }
     PassiveIncome* GetPassiveIncome() const { return _passiveIncome.Get(); }
     void SetSources(CoastFishPicker* coast, PassiveIncome* passiveIncome) {
@@ -33,6 +37,7 @@ public:
 private:
     Ref<CoastFishPicker> _coast;
     Ref<PassiveIncome> _passiveIncome;
+    const Transform* _fetchingAt = nullptr;  // the source point last walked to
 };
 
 // The kind Self hands its fish in at one station's input, a Receiver (a StationReceiver of that
