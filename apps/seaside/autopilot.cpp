@@ -32,6 +32,8 @@ constexpr float CruiseRadius = 4.0f;       // the boat circles this far around a
 constexpr float AreaReached = 2.0f;
 constexpr float ClickSeconds = 0.5f;       // between two presses of the upgrade menu's buttons
 constexpr int UpgradeMoneyStep = 100;      // after a visit with nothing affordable, come back this much richer
+constexpr double NeedWindow = 180.0;       // seconds over which the walking share is averaged
+constexpr float Bottleneck = 2.5f;         // an upgrade's need from which it is bought with money to spare
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 
@@ -125,7 +127,6 @@ int Autopilot::QuestSpot() const {
 
 Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
     const auto& spots = _view.UnlockSpots();
-    const QuestView& quest = _view.CurrentQuest();
     // Greedy: every level the balance covers is bought first, whatever the quest asks.
     if (_settings.style == AutopilotStyle::Greedy && _view.UpgradePlace() && _view.CanAffordAnUpgrade())
         return {Place::Upgrade, *_view.UpgradePlace(), 0};
@@ -141,12 +142,15 @@ Autopilot::Goal Autopilot::ChooseWalkingGoal() const {
         if (piles[i].shown && piles[i].banknotes > 0) return {Place::Pile, piles[i].position, static_cast<int>(i)};
 
     // A spending quest with no spot to pay: stat upgrades at the upgrade place.
-    if (spot < 0 && quest.goal == QuestGoal::ConsumeResource && _view.UpgradePlace()) {
-        const int wanted = WantedUpgrade();
+    if (SpendingQuest() && _view.UpgradePlace()) {
+        const int wanted = WantedUpgrade(false);
         if (wanted >= 0 ? _view.Money() >= _view.UpgradeOffers()[wanted].price
                         : _view.Money() >= _upgradeRefusedAt + UpgradeMoneyStep)
             return {Place::Upgrade, *_view.UpgradePlace(), 0};
     }
+    // Any other time, an upgrade the shop is short of, with money to spare.
+    if (!SpendingQuest() && _view.UpgradePlace() && WantedUpgrade(true) >= 0)
+        return {Place::Upgrade, *_view.UpgradePlace(), 0};
     const auto& shelves = _view.Shelves();
     const auto& stations = _view.Stations();
     // Taking goes on while there is room and something left: a place hands one item at a time.
@@ -226,27 +230,77 @@ int Autopilot::ChooseFishingArea() const {
     return best;
 }
 
-// The upgrade that pays most now, by what holds the shop back: the catch at sea (the gun, then the
-// boat's hold), the player's hands while fish pile up on the coast, then
-// the walk; the assistants' stats once they have work. -1 when everything is at its last level.
-int Autopilot::WantedUpgrade() const {
-    const auto& offers = _view.UpgradeOffers();
+// How much an upgrade would help now, by what holds the shop back: 5 for the catch, 3 for a
+// bottleneck on land, 2 to 3 for the assistants' work, 1 or less for a help. The gun always (fish
+// are caught sooner, so a trip ends sooner); the boat's hold once trips come back full and someone
+// mans the cash desk (a larger hold is a longer trip, and customers pay only while a carrier stands
+// at the desk); the hands while fish pile up on the coast; the walk while walking takes most of the
+// time; the assistants' stats once assistants are at work (none before), their loads most while
+// fish wait on the coast.
+float Autopilot::NeedOf(const std::string& label) const {
     const bool fishWaiting = _view.HasCoast() && _view.CoastFish() >= _view.CarryCapacity();
-    const auto worth = [&](const std::string& label) {
-        if (label == "Carry Capacity") return fishWaiting ? 5 : 2;
-        if (label == "Net Gun") return 4;  // more fish in sight at once, caught sooner
-        if (label == "Boat") return 3;
-        if (label == "Move Speed") return 1;
-        return 0;  // the assistants' stats
-    };
+    if (label == "Net Gun") return 5.0f;
+    if (label == "Boat") return !_holdFilled ? 0.5f : _view.CashDeskServedByOthers() ? 6.0f : 1.0f;
+    if (label == "Carry Capacity") return fishWaiting ? 3.0f : 1.0f;
+    if (label == "Move Speed") return _walkShare > 0.5 ? 3.0f : 1.0f;
+    if (_view.AssistantsAtWork() == 0) return 0.0f;  // the assistants' stats: nobody to use them yet
+    if (label == "Assistant Capacity") return fishWaiting ? 3.0f : 2.0f;  // feeders fetch full loads
+    if (label == "Assistant Speed") return 2.5f;
+    return 0.0f;
+}
+
+// The upgrade that pays most now: the largest need per unit of price (a cheap help can beat a dear
+// bottleneck); with `spare`, only those the shop is short of (Bottleneck) that the balance covers
+// with money to spare. -1 when none.
+int Autopilot::WantedUpgrade(bool spare) const {
+    const auto& offers = _view.UpgradeOffers();
     int best = -1;
+    float bestWorth = 0.0f;
     for (std::size_t i = 0; i < offers.size(); ++i) {
         if (offers[i].price < 0) continue;
-        if (best < 0 || worth(offers[i].label) > worth(offers[best].label) ||
-            (worth(offers[i].label) == worth(offers[best].label) && offers[i].price < offers[best].price))
+        const float need = NeedOf(offers[i].label);
+        if (spare && (need < Bottleneck || !MoneyToSpareFor(offers[i].price))) continue;
+        const float worth = need / static_cast<float>(std::max(offers[i].price, 1));
+        if (worth > bestWorth) {
             best = static_cast<int>(i);
+            bestWorth = worth;
+        }
     }
     return best;
+}
+
+// A spending quest with no spot to pay buys what pays most; any other time only a bottleneck, with
+// money to spare.
+bool Autopilot::SpendingQuest() const {
+    return QuestSpot() < 0 && _view.CurrentQuest().goal == QuestGoal::ConsumeResource;
+}
+
+// Money to spare: the quest does not wait for money (catching, stocking, serving, collecting) and
+// the balance covers the price on top of what the cheapest shown unpaid spot still needs.
+bool Autopilot::MoneyToSpareFor(int price) const {
+    switch (_view.CurrentQuest().goal) {
+        case QuestGoal::CatchFish:
+        case QuestGoal::PutOnStack:
+        case QuestGoal::ServeCustomers:
+        case QuestGoal::CollectResource: break;
+        default: return false;
+    }
+    int reserve = 0;  // the next spot to pay: the cheapest shown one
+    for (const UnlockSpotView& spot : _view.UnlockSpots())
+        if (spot.shown && !spot.unlocked && (reserve == 0 || spot.price - spot.paid < reserve)) reserve = spot.price - spot.paid;
+    return _view.Money() >= price + reserve;
+}
+
+// After a frame: the walking share (the stick held on foot, against sailing and standing) follows
+// what the player does now, averaged over NeedWindow; a trip's end tells
+// whether the hold was full.
+void Autopilot::TrackNeeds() {
+    const double now = Now();
+    const double step = _trackedAt < 0 ? 0.0 : std::clamp(now - _trackedAt, 0.0, 1.0);
+    _trackedAt = now;
+    const double keep = std::exp(-step / NeedWindow);
+    const bool walking = _fingerDown && !_view.Driving();  // the stick held on foot
+    _walkShare = _walkShare * keep + (walking ? 1.0 - keep : 0.0);
 }
 
 // --- walking --------------------------------------------------------------------------------------------
@@ -261,6 +315,9 @@ void Autopilot::UpdateKeepOff(const Goal& goal) {
         _keepOffWanted.push_back({Flat(_view.BoardingPoint()), _view.BoardingHalfSize()});
     if (_view.HasCashDesk())  // customers line up there; the desk is reached round the queue
         _keepOffWanted.push_back({_view.CashDeskQueueCentre(), _view.CashDeskQueueHalfSize()});
+    for (const ShelfView& shelf : _view.Shelves())  // customers waiting there pin a walker to the shelf
+        if (shelf.open && shelf.customerAreaHalfSize.x > 0)
+            _keepOffWanted.push_back({shelf.customerAreaCentre, shelf.customerAreaHalfSize});
     if (const auto upgrade = _view.UpgradePlace(); upgrade && goal.place != Place::Upgrade)
         _keepOffWanted.push_back({Flat(*upgrade), _view.UpgradePlaceHalfSize()});
     if (_keepOffWanted == _keepOff) return;
@@ -283,7 +340,7 @@ void Autopilot::Walk(const Goal& goal) {
     }
     const bool stuck = _fingerDown && now - _movedAt > StuckSeconds;
     if (now < _sidestepUntil) return Push(_sidestep);
-    if (stuck && goal == _goal) {
+    if (stuck) {  // whatever the errand: one that flips between two goals must not pin the player
         // Against a wall the path does not know (the feet off the query mesh): step aside, turning
         // the other way each time, then ask again.
         const Vector2 ahead = Flat(goal.point) - Flat(at);
@@ -297,7 +354,7 @@ void Autopilot::Walk(const Goal& goal) {
     if (!(goal == _goal) || _plannedAt < 0 || now - _plannedAt > ReplanSeconds || stuck) {
         _goal = goal;
         _plannedAt = now;
-        _movedAt = now;
+        if (!_fingerDown) _movedAt = now;  // a walk starts; a new goal on the way keeps the stuck clock
         _corner = 0;
         if (!_paths.FindPath(at, goal.point, _corners)) _corners.assign(1, goal.point);
         _corners.back() = goal.point;  // the stand point itself, even a little off the shrunk mesh
@@ -318,6 +375,7 @@ void Autopilot::Sail() {
     const FishingAreaView* area = _tripArea >= 0 ? &areas[_tripArea] : nullptr;
     const bool full = _view.BoatCapacity() > 0 && _view.BoatCatch() >= _view.BoatCapacity();
     const bool longEnough = _areaReachedAt >= 0 && now - _areaReachedAt > _settings.fishingSeconds;
+    if (!_returning && area && (full || longEnough)) _holdFilled = full;  // the trip's end: what held the catch back
     if (!area || full || longEnough) _returning = true;
     if (_returning) {
         _errand = "the boat to come back to its stop";
@@ -426,7 +484,7 @@ void Autopilot::ClickUpgrade() {
     if (now - _clickedAt < ClickSeconds) return;
     _clickedAt = now;
     // Greedy buys whatever is affordable; otherwise the wanted upgrade's row.
-    const int wanted = _settings.style == AutopilotStyle::Greedy ? -1 : WantedUpgrade();
+    const int wanted = _settings.style == AutopilotStyle::Greedy ? -1 : WantedUpgrade(!SpendingQuest());
     const bool pressed = wanted >= 0 ? PressBuyOf(_view.UpgradeOffers()[wanted].label) : PressDrawnButton("Buy");
     if (!pressed) _upgradeRefusedAt = _view.Money();  // nothing affordable: earn more first
 }
@@ -443,6 +501,7 @@ void Autopilot::Claim() {
 void Autopilot::AfterFrame() {
     if (!_view.IsBound()) return;
     _view.Refresh();
+    TrackNeeds();
     const double now = Now();
     const int index = _view.QuestIndex();
     const float progress = _view.CurrentQuest().progress;

@@ -78,7 +78,11 @@ private:
     void Claim();
     bool PressDrawnButton(const char* name);
     bool PressBuyOf(const std::string& label);
-    int WantedUpgrade() const;
+    int WantedUpgrade(bool spare) const;
+    bool SpendingQuest() const;
+    float NeedOf(const std::string& label) const;
+    bool MoneyToSpareFor(int price) const;
+    void TrackNeeds();
     void UpdateKeepOff(const Goal& goal);
     void Push(const Vector2& worldDirection);  // a ground direction; zero lifts the push
     void Lift();
@@ -106,6 +110,11 @@ private:
     // Upgrades.
     double _clickedAt = -1;
     int _upgradeRefusedAt = -1000000;  // the balance at the last visit with nothing affordable
+    // What holds the shop back, for the upgrade that pays: the share of recent time spent walking
+    // (against sailing), and whether the last trip came back with the boat's hold full.
+    double _walkShare = 0.5;
+    double _trackedAt = -1;
+    bool _holdFilled = false;
 
     // Sailing.
     bool _returning = false;

@@ -41,6 +41,11 @@ public:
     bool HasEnoughFish() const;
     int CarriedCount() const;
     void GoToDefaultPosition();
+    // The state machine's hook for when fetching ends: one product is enough unless a kind fills
+    // its hands first.
+    bool DoneFetching() const { return HasEnoughFish(); }
+    // Called while fetching goes on: a kind with several sources walks to the one that serves now.
+    void FollowSource() {}
     // The state machine's hook for a kind whose destination may stop taking what it carries;
     // the others keep delivering until their hands are empty.
     bool DestinationStillTakes() const { return true; }

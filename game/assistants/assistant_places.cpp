@@ -12,7 +12,10 @@ bool Active(const Component* place) { return place && place->GetGameObject().Act
 
 bool HoldsObject(const FishStack_Multi* stack) { return stack && stack->HasObject(); }
 
-bool CoastHoldsFish(const CoastFishPicker* coast) { return coast && HoldsObject(coast->Stack()); }
+bool CoastServes(const CoastFishPicker* coast, const Staff* carrier) {
+    const FishObject* next = coast ? coast->NextFish() : nullptr;
+    return next && (!carrier || carrier->TakesRawFish(next->Type()));
+}
 
 bool SpotHoldsFish(const PassiveIncome* passiveIncome) {
     return Active(passiveIncome) && HoldsObject(passiveIncome->Stack());
@@ -20,12 +23,12 @@ bool SpotHoldsFish(const PassiveIncome* passiveIncome) {
 
 }  // namespace
 
-bool FishAvailable(const CoastFishPicker* coast, const PassiveIncome* passiveIncome) {
-    return SpotHoldsFish(passiveIncome) || CoastHoldsFish(coast);
+bool FishAvailable(const CoastFishPicker* coast, const PassiveIncome* passiveIncome, const Staff* carrier) {
+    return SpotHoldsFish(passiveIncome) || CoastServes(coast, carrier);
 }
 
-Transform* FishPoint(const CoastFishPicker* coast, const PassiveIncome* passiveIncome) {
-    if (CoastHoldsFish(coast)) return coast->AssistantPoint();
+Transform* FishPoint(const CoastFishPicker* coast, const PassiveIncome* passiveIncome, const Staff* carrier) {
+    if (CoastServes(coast, carrier)) return coast->AssistantPoint();
     return passiveIncome ? passiveIncome->AssistantPoint() : nullptr;
 }
 

@@ -50,7 +50,7 @@ public:
     void Enter() override { this->_behaviour.GoToSource(); }
     void Update() override {
         B& behaviour = this->_behaviour;
-        if (!behaviour.HasEnoughFish()) return;
+        if (!behaviour.DoneFetching()) return behaviour.FollowSource();
         if (behaviour.DestinationHasRoom())
             this->template EnterState<typename B::DeliveringState>();
         else

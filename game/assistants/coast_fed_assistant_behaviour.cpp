@@ -6,11 +6,17 @@
 namespace seaside {
 
 bool CoastFedAssistantBehaviour::SourceCanServe() const {
-    return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get());
+    return AssistantPlaces::FishAvailable(_coast.Get(), _passiveIncome.Get(), GetStaff());
 }
 
 bool CoastFedAssistantBehaviour::GoToSource() {
-    return WalkTo(AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get()), "fish");
+    _fetchingAt = AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff());
+    return WalkTo(_fetchingAt, "fish");
+}
+
+void CoastFedAssistantBehaviour::FollowSource() {
+    if (SourceCanServe() && AssistantPlaces::FishPoint(_coast.Get(), _passiveIncome.Get(), GetStaff()) != _fetchingAt)
+        GoToSource();
 }
 
 SEASIDE_REGISTER(CoastFedAssistantBehaviour) {

@@ -17,10 +17,15 @@ class CoastFedAssistantBehaviour : public AssistantBehaviour {
     SEASIDE_TYPE(CoastFedAssistantBehaviour, AssistantBehaviour)
 
 public:
-    // The passive-income spot is set, active and holds a fish, or the coast's stack holds one.
+    // The passive-income spot is set, active and holds a fish, or the coast's next fish is of a
+    // kind this assistant's Staff takes.
     bool SourceCanServe() const;
-    // To the coast's assistant point while its stack holds a fish, else to the spot's.
+    // To the coast's assistant point while it serves this assistant, else to the spot's.
     bool GoToSource();
+
+    // Fetching a load: on to the coast once it serves again (it comes first), or to the spot once
+    // the coast has nothing more for this assistant.
+    void FollowSource();
 
     CoastFishPicker* Coast() const { return _coast.Get(); }
     PassiveIncome* GetPassiveIncome() const { return _passiveIncome.Get(); }
@@ -32,6 +37,7 @@ public:
 private:
     Ref<CoastFishPicker> _coast;
     Ref<PassiveIncome> _passiveIncome;
+    const Transform* _fetchingAt = nullptr;  // the source point last walked to
 };
 
 // The kind Self hands its fish in at one station's input, a Receiver (a StationReceiver of that
@@ -41,6 +47,13 @@ private:
 template <class Self, class Receiver>
 class StationFeeder : public AssistantKind<Self, CoastFedAssistantBehaviour> {
 public:
+    // Raw fish come in loads: fetching ends once the hands are full or the source has nothing
+    // more for this assistant, so a larger capacity means fewer trips.
+    bool DoneFetching() const {
+        const Staff* staff = this->GetStaff();
+        if (!this->HasEnoughFish()) return false;
+        return !staff || staff->IsFullOnStack() || !this->SourceCanServe();
+    }
     // The input is active and holds fewer products than it takes.
     bool DestinationHasRoom() const { return AssistantPlaces::ReceiverHasRoom(_destination.Get()); }
     bool GoToDestination() {

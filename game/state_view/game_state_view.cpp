@@ -151,6 +151,8 @@ void GameStateView::Bind() {
     for (const auto& object : scene->Objects())  // a pile is a money stack the player picks up
         if (object->GetComponent<CollectableMoneyStack>())
             if (auto* stack = object->GetComponent<MoneyStack>()) _pileStacks.emplace_back(stack);
+    Collect(*scene, _carriers);
+    std::erase_if(_carriers, [&](const Ref<Staff>& carrier) { return carrier.Get() == _staff.Get(); });
     Collect(*scene, _stationParts);
     Collect(*scene, _shelfParts);
     Collect(*scene, _areaParts);
@@ -275,6 +277,10 @@ void GameStateView::RefreshPlaces() {
         if (!view.open) continue;
         view.type = shelf->Type();
         view.staffPoint = OnGround(CarrierPoint(shelf->AssistantPoint(), *shelf));
+        if (const Transform* area = shelf->GetTransform().Find("CustomerArea")) {
+            view.customerAreaCentre = {area->Position().x, area->Position().z};
+            view.customerAreaHalfSize = GroundHalfSize(area->GetGameObject());
+        }
         view.stocked = shelf->Stack() ? shelf->Stack()->ObjectCount() : 0;
         view.capacity = shelf->Capacity();
     }
@@ -287,6 +293,9 @@ void GameStateView::RefreshPlaces() {
         view.kind = spawner->TypeToSpawn();
         view.fish = spawner->CurrentFishCount();
     }
+    _assistantsAtWork = 0;
+    for (const Ref<Staff>& carrier : _carriers)
+        if (carrier && carrier->GetGameObject().ActiveInHierarchy()) ++_assistantsAtWork;
     const CoastFishPicker* coast = _coast.Get();
     _hasCoast = coast && coast->GetGameObject().ActiveInHierarchy();
     if (coast) {

@@ -101,6 +101,10 @@ struct StationView {
 struct ShelfView {
     std::string name;
     Vector3 staffPoint{0, 0, 0};  // where a carrier stocks it
+    // Where its customers stand (its child "CustomerArea", on the ground): they can pin a walker
+    // against the shelf. A zero size when it has none.
+    Vector2 customerAreaCentre{0, 0};
+    Vector2 customerAreaHalfSize{0, 0};
     const FishType* type = nullptr;
     int stocked = 0;
     int capacity = 0;
@@ -178,6 +182,8 @@ public:
     bool CanAffordAnUpgrade() const { return _canAffordUpgrade; }
     // Every stat the menu sells, in the menu's order.
     const std::vector<UpgradeOfferView>& UpgradeOffers() const { return _offers; }
+    // Carriers at work besides the player: the hired assistants (their Staff objects, active).
+    int AssistantsAtWork() const { return _assistantsAtWork; }
     // The upgrade menu, for reading which levels were bought (none without a menu).
     const UI_StatUpgradeMenu* UpgradeMenu() const { return _upgradeMenu.Get(); }
 
@@ -227,6 +233,8 @@ private:
     std::vector<Ref<ProcessingStation>> _stationParts;
     std::vector<Ref<Shelf>> _shelfParts;
     std::vector<Ref<FishSpawner>> _areaParts;
+    std::vector<Ref<Staff>> _carriers;  // every Staff but the player's
+    int _assistantsAtWork = 0;
 
     const QuestBase* _questSeen = nullptr;
     int _questIndex = 0;

@@ -12,11 +12,18 @@ void CoastFishPicker::Update() {
     _timer = 0.0f;
 }
 
+const FishObject* CoastFishPicker::NextFish() const {
+    const FishStack_Multi* coast = _stack.Get();
+    return coast && coast->HasObject() ? coast->ObjectAt(coast->ObjectCount() - 1) : nullptr;
+}
+
 void CoastFishPicker::GiveFish() {
-    Staff* staff = _enteredStaffs.ChooseBest([](const Staff& s) { return s.HasSpaceOnStack(); });
-    FishStack_Multi* coast = _stack.Get();
-    if (!staff || !coast || !coast->HasObject()) return;
-    if (FishObject* fish = coast->GetObject()) staff->Stack()->ReceiveObject(fish);
+    const FishObject* next = NextFish();
+    if (!next) return;
+    const FishType* kind = next->Type();
+    Staff* staff = _enteredStaffs.ChooseBest([kind](const Staff& s) { return s.HasSpaceOnStack() && s.TakesRawFish(kind); });
+    if (!staff) return;
+    if (FishObject* fish = _stack->GetObject()) staff->Stack()->ReceiveObject(fish);
 }
 
 SEASIDE_REGISTER(CoastFishPicker) {

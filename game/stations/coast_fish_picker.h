@@ -1,8 +1,8 @@
 #pragma once
 // CoastFishPicker: the coast, where the boat unloads its catch onto _stack. Carriers standing in
 // the pick-up area (StaffEntered / StaffExited, wired to its trigger volume) receive one fish per
-// _giveInterval: the carrier with space and the highest priority, on equal priority the one that
-// entered first. The interval timer runs whether or not anybody is there, so a carrier arriving
+// _giveInterval, the top one of the stack: the carrier with space that takes its kind
+// (Staff::TakesRawFish) and the highest priority, on equal priority the one that entered first. The interval timer runs whether or not anybody is there, so a carrier arriving
 // after a pause is served at once; it restarts after every hand-out attempt.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -22,6 +22,8 @@ public:
     void StaffExited(GameObject* staff) { _enteredStaffs.Exit(staff); }
 
     FishStack_Multi* Stack() const { return _stack.Get(); }
+    // The fish handed out next (the top of the stack), nullptr when it is empty.
+    const FishObject* NextFish() const;
     Transform* AssistantPoint() const { return _assistantPoint.Get(); }
     const StaffList& EnteredStaffs() const { return _enteredStaffs; }
 

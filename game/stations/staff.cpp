@@ -66,6 +66,8 @@ FishObject* Staff::GetProductOfType(const FishType* type) {
 }
 
 bool Staff::CanPickType(const FishType* type) const { return Contains(_canPickTypes, type); }
+
+bool Staff::TakesRawFish(const FishType* kind) const { return _canPickTypes.empty() || CanPickType(kind); }
 bool Staff::CanGiveFor(const FishType* type) const { return Contains(_canGiveFor, type); }
 
 void Staff::HandleReceiveBegin(FishObject*) {

@@ -46,6 +46,9 @@ public:
     // nullptr when the stack holds none.
     FishObject* GetProductOfType(const FishType* type);
     bool CanPickType(const FishType* type) const;
+    // Raw fish at the coast: a carrier that names kinds (_canPickTypes) takes only those; one that
+    // names none takes every kind.
+    bool TakesRawFish(const FishType* kind) const;
     bool CanGiveFor(const FishType* type) const;
 
     // Set-up from code (tests, assistants built at run time); content sets the fields.

@@ -52,6 +52,8 @@ TEST_F(AssistantsShelfStockingTest, TheCarrierStocksEveryFriedFishWithNobodyStee
     carrier = At<AssistantFriedFishGiverBehaviour>("Level/AssistantCarrier");
     ASSERT_NE(carrier, nullptr);
     ASSERT_TRUE(carrier->GetGameObject().ActiveInHierarchy()) << "hired in the save";
+    // The raw-fish giver hired with the carrier is sent off: here the player alone feeds the cook.
+    SceneManager::ActiveScene()->Find("Level/AssistantRawFishGiver")->SetActive(false);
     auto* shelf = At<Shelf>("Level/ShelfFriedFish");
     ASSERT_NE(shelf, nullptr);
     const RunStatistics statistics;  // counts from here on

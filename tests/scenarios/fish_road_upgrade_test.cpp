@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/io/json.h"
 #include "fish_road_level_world.h"
 #include "game/fishing/fish.h"
 #include "game/fishing/fish_type.h"
+#include "support/temp_folder.h"
 
 namespace seaside {
 namespace {
@@ -59,6 +61,12 @@ protected:
     std::vector<std::string> UnlockedAtStart() const override { return {"cooking_place", "shelf_fried_fish"}; }
 };
 
+// The price of the gun's second level, as the content sets it.
+int GunLevelTwoPrice() {
+    const Json ladder = Json::parse(test::ReadBytes(Content::DefaultDirectory() + "/assets/economy/gun_stat_upgrades.json"));
+    return ladder["fields"]["_upgrades"][0]["_upgrades"][1]["_price"]["_amount"].get<int>();
+}
+
 TEST_F(FishRoadUpgradeTest, AGunUpgradeBoughtBetweenTripsShortensTheNextCatch) {
     const float catchDuration =
         Content::Load<FishType>("assets/fishing/kinds/mackerel.json")->CatchDuration();
@@ -77,7 +85,7 @@ TEST_F(FishRoadUpgradeTest, AGunUpgradeBoughtBetweenTripsShortensTheNextCatch) {
     EXPECT_NEAR(before.FastestSeconds(), catchDuration, 0.1f) << "the first gun";
 
     ASSERT_TRUE(BuyAtTheUpgradePlace("Net Gun"));
-    EXPECT_EQ(Money().Amount(), 1000 - 300);
+    EXPECT_EQ(Money().Amount(), 1000 - GunLevelTwoPrice());
     EXPECT_FLOAT_EQ(gun->Multiplier(), 1.5f);
 
     CatchClock after(*gun);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "apps/seaside/command_line.h"
 #include "engine/content/content.h"
@@ -114,7 +115,7 @@ TEST_F(UpgradeStatsLevelTest, AnUpgradeBoughtDoesNotCountAsPayingForTheCookingPl
 }
 
 // Each reader of a sold stat, given an inline value in a copy of the level (in every file that
-// reads it: `alsoIn` names a second prefab with the same reader).
+// reads it: `alsoIn` names the other prefabs with the same reader).
 struct InlineReader {
     const char* file;
     const char* object;  // a root object of the file, or "" for a prefab's root
@@ -122,7 +123,7 @@ struct InlineReader {
     const char* field;
     const char* stat;
     const char* group;
-    const char* alsoIn = nullptr;
+    std::vector<const char*> alsoIn = {};  // the other files with the same reader
 };
 
 class UnreadStatCheckTest : public ::testing::TestWithParam<InlineReader> {};
@@ -140,8 +141,9 @@ TEST_P(UnreadStatCheckTest, IsAContentErrorAtTheGroupsPointer) {
     test::TempFolder temp;
     const fs::path content = fs::path(temp.Path()) / "content";
     fs::copy(Content::DefaultDirectory(), content, fs::copy_options::recursive);
-    for (const char* file : {reader.file, reader.alsoIn}) {
-        if (!file) continue;
+    std::vector<const char*> files{reader.file};
+    files.insert(files.end(), reader.alsoIn.begin(), reader.alsoIn.end());
+    for (const char* file : files) {
         const std::string path = (content / file).string();
         Json document = Json::parse(test::ReadBytes(path));
         Json* owner = nullptr;
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "assets/economy/int_stat_upgrades.json at /_upgrades/0/_stat"},
         InlineReader{"prefabs/assistants/assistant_carrier.json", "", "FishStack", "_capacity", "assistant_capacity",
                      "assets/economy/int_stat_upgrades.json at /_upgrades/1/_stat",
-                     "prefabs/assistants/assistant_canned_carrier.json"}));
+                     {"prefabs/assistants/assistant_canned_carrier.json", "prefabs/assistants/assistant_raw_fish_giver.json",
+                      "prefabs/assistants/assistant_canned_fish_storer.json"}}));
 
 }  // namespace
 }  // namespace seaside

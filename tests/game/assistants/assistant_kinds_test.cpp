@@ -95,6 +95,8 @@ protected:
         destinationObject = &shelf->GetGameObject();
     }
     Staff& Hands() const { return *assistant->GetStaff(); }
+    // The coast-fed feeders fetch a load: they stay while the source has more for them.
+    bool FetchesLoads() const { return GetParam() == Kind::RawFishGiver || GetParam() == Kind::CannedFishStorer; }
 
     AssistantBehaviour* assistant = nullptr;
     FishType* carried = nullptr;
@@ -116,8 +118,14 @@ TEST_P(AssistantKindTest, FetchesOneProductDeliversItAndGoesBackWhileTheSourceHa
     Step();
     EXPECT_TRUE(SentTo(*assistant, sourcePoint));
     Load(Hands(), {carried});
+    if (FetchesLoads()) {
+        EXPECT_TRUE(SentTo(*assistant, sourcePoint)) << "a load: the source has more";
+        Empty(*source);
+        Step();
+    }
     EXPECT_TRUE(SentTo(*assistant, destinationPoint)) << "one product is enough, though the source has more";
 
+    if (FetchesLoads()) Fill(*source, carried, 3);
     TakeEverything(Hands());
     Step();
     EXPECT_TRUE(SentTo(*assistant, sourcePoint)) << "back for more";
@@ -138,6 +146,7 @@ TEST_P(AssistantKindTest, HoldingProductsForAFullDestinationItWaitsAtHomeUntilTh
     Fill(*destination, carried, kRoom);
     Fill(*source, carried, 2);
     Step();
+    if (FetchesLoads()) Empty(*source);  // its load is all the source had
     Load(Hands(), {carried});
     EXPECT_TRUE(SentTo(*assistant, home)) << "nowhere to put it";
     Step(30);
@@ -153,6 +162,7 @@ TEST_P(AssistantKindTest, ADestinationSwitchedOffHasNoRoom) {
     destinationObject->SetActive(false);
     Fill(*source, carried, 2);
     Step();
+    if (FetchesLoads()) Empty(*source);  // its load is all the source had
     Load(Hands(), {carried});
     EXPECT_TRUE(SentTo(*assistant, home)) << "it would wait there forever";
 
