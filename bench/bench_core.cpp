@@ -1,5 +1,5 @@
 // Runtime core hot paths: event raise, routine resumption, world pose refresh, whole frames over
-// idle, inactive and working components. Each reports heap
+// idle, inactive and working components, handle reads and a world's build. Each reports heap
 // allocations per iteration (allocs/iter), which must be 0 in steady state.
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,9 @@
 #include "engine/core/application.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "engine/time/routine.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -157,5 +159,31 @@ void BM_Frame10kComponents(benchmark::State& state, Population population) {
 BENCHMARK_CAPTURE(BM_Frame10kComponents, idle, Population::Idle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame10kComponents, inactive, Population::Inactive)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame10kComponents, working, Population::Working)->Unit(benchmark::kMicrosecond);
+
+// What the world costs: reading a handle goes through the thread's current world, and a test or a
+// headless run builds a world of its own (every declared module, in order) and tears it down.
+void BM_RefGet1k(benchmark::State& state) {
+    Application::Reset();
+    SceneManager::CreateScene("refs");
+    std::vector<Ref<GameObject>> refs;
+    for (int i = 0; i < 1000; ++i) refs.emplace_back(GameObject::Create("Object"));
+    SEASIDE_COUNT_ALLOCS_BEGIN();
+    for (auto _ : state) {
+        std::size_t alive = 0;
+        for (const Ref<GameObject>& r : refs) alive += r.Get() != nullptr;
+        benchmark::DoNotOptimize(alive);
+    }
+    SEASIDE_COUNT_ALLOCS_END(state);
+    Application::Reset();
+}
+BENCHMARK(BM_RefGet1k);
+
+void BM_WorldBuildAndTearDown(benchmark::State& state) {
+    for (auto _ : state) {
+        World world;
+        benchmark::DoNotOptimize(&world);
+    }
+}
+BENCHMARK(BM_WorldBuildAndTearDown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
