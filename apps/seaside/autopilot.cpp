@@ -32,7 +32,8 @@ constexpr float CruiseRadius = 4.0f;       // the boat circles this far around a
 constexpr float AreaReached = 2.0f;
 constexpr float ClickSeconds = 0.5f;       // between two presses of the upgrade menu's buttons
 constexpr int UpgradeMoneyStep = 100;      // after a visit with nothing affordable, come back this much richer
-constexpr double NeedWindow = 180.0;       // seconds over which the walking share is averaged
+constexpr double NeedWindow = 180.0;       // seconds over which the walking and sailing shares are averaged
+constexpr double SailShareBottleneck = 0.2; // from this share of time at sea a faster boat pays
 constexpr float Bottleneck = 2.5f;         // an upgrade's need from which it is bought with money to spare
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
@@ -231,20 +232,19 @@ int Autopilot::ChooseFishingArea() const {
 }
 
 // How much an upgrade would help now, by what holds the shop back: 5 for the catch, 3 for a
-// bottleneck on land, 2 to 3 for the assistants' work, 1 or less for a help. The gun always (fish
-// are caught sooner, so a trip ends sooner); the boat's hold once trips come back full and someone
-// mans the cash desk (a larger hold is a longer trip, and customers pay only while a carrier stands
-// at the desk); the hands while fish pile up on the coast; the walk while walking takes most of the
-// time; the assistants' stats once assistants are at work (none before), their loads most while
-// fish wait on the coast.
+// bottleneck, 2.5 to 4 for the assistants' work, 1 for a help. The gun always (fish are caught
+// sooner, so a trip ends sooner); the boat (faster, seeing farther) while trips at sea take a good
+// share of the time; the hands while fish pile up on the coast; the walk while walking takes most of
+// the time; the assistants' stats once assistants are at work (none before), their loads (every
+// feeder's walk carries more) most while fish wait on the coast.
 float Autopilot::NeedOf(const std::string& label) const {
     const bool fishWaiting = _view.HasCoast() && _view.CoastFish() >= _view.CarryCapacity();
     if (label == "Net Gun") return 5.0f;
-    if (label == "Boat") return !_holdFilled ? 0.5f : _view.CashDeskServedByOthers() ? 6.0f : 1.0f;
+    if (label == "Boat") return _sailShare > SailShareBottleneck ? 3.0f : 1.0f;
     if (label == "Carry Capacity") return fishWaiting ? 3.0f : 1.0f;
     if (label == "Move Speed") return _walkShare > 0.5 ? 3.0f : 1.0f;
     if (_view.AssistantsAtWork() == 0) return 0.0f;  // the assistants' stats: nobody to use them yet
-    if (label == "Assistant Capacity") return fishWaiting ? 3.0f : 2.0f;  // feeders fetch full loads
+    if (label == "Assistant Capacity") return fishWaiting ? 4.0f : 3.0f;  // feeders fetch full loads
     if (label == "Assistant Speed") return 2.5f;
     return 0.0f;
 }
@@ -291,9 +291,8 @@ bool Autopilot::MoneyToSpareFor(int price) const {
     return _view.Money() >= price + reserve;
 }
 
-// After a frame: the walking share (the stick held on foot, against sailing and standing) follows
-// what the player does now, averaged over NeedWindow; a trip's end tells
-// whether the hold was full.
+// After a frame: the walking share (the stick held on foot) and the sailing share (driving the
+// boat) follow what the player does now, averaged over NeedWindow.
 void Autopilot::TrackNeeds() {
     const double now = Now();
     const double step = _trackedAt < 0 ? 0.0 : std::clamp(now - _trackedAt, 0.0, 1.0);
@@ -301,6 +300,7 @@ void Autopilot::TrackNeeds() {
     const double keep = std::exp(-step / NeedWindow);
     const bool walking = _fingerDown && !_view.Driving();  // the stick held on foot
     _walkShare = _walkShare * keep + (walking ? 1.0 - keep : 0.0);
+    _sailShare = _sailShare * keep + (_view.Driving() ? 1.0 - keep : 0.0);
 }
 
 // --- walking --------------------------------------------------------------------------------------------
@@ -375,7 +375,6 @@ void Autopilot::Sail() {
     const FishingAreaView* area = _tripArea >= 0 ? &areas[_tripArea] : nullptr;
     const bool full = _view.BoatCapacity() > 0 && _view.BoatCatch() >= _view.BoatCapacity();
     const bool longEnough = _areaReachedAt >= 0 && now - _areaReachedAt > _settings.fishingSeconds;
-    if (!_returning && area && (full || longEnough)) _holdFilled = full;  // the trip's end: what held the catch back
     if (!area || full || longEnough) _returning = true;
     if (_returning) {
         _errand = "the boat to come back to its stop";

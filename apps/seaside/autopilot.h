@@ -110,11 +110,11 @@ private:
     // Upgrades.
     double _clickedAt = -1;
     int _upgradeRefusedAt = -1000000;  // the balance at the last visit with nothing affordable
-    // What holds the shop back, for the upgrade that pays: the share of recent time spent walking
-    // (against sailing), and whether the last trip came back with the boat's hold full.
+    // What holds the shop back, for the upgrade that pays: the shares of recent time spent walking
+    // (the stick held on foot) and at sea (driving the boat).
     double _walkShare = 0.5;
+    double _sailShare = 0.0;
     double _trackedAt = -1;
-    bool _holdFilled = false;
 
     // Sailing.
     bool _returning = false;
