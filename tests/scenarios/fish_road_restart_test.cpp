@@ -34,7 +34,9 @@ TEST_F(FishRoadRestartTest, TheBoatsLevelTheUnlockedStationAndTheMoneyComeBack) 
     const int capacity = hold->Capacity();
     EXPECT_GT(capacity, 10) << "the new boat holds more";
     const int money = Money().Amount();
-    EXPECT_EQ(money, 1000 - SpotPrice("spot_cooking_place") - SpotPrice("spot_shelf_fried_fish") - 500);
+    const int boatPrice = Content::Load<BoatStatUpgradeSystem>("assets/economy/boat_stat_upgrades.json")
+                              ->Upgrades().at(0).UpgradeList()[1].Price().Amount();
+    EXPECT_EQ(money, 1000 - SpotPrice("spot_cooking_place") - SpotPrice("spot_shelf_fried_fish") - boatPrice);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "after a reload of the start scene" : "after a fresh launch");

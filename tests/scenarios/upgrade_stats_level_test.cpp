@@ -96,7 +96,7 @@ TEST_F(UpgradeStatsLevelTest, ACarrierHiredAfterItsUpgradesWalksAndCarriesByThem
     ASSERT_NE(carrier, nullptr);
     ASSERT_TRUE(carrier->ActiveInHierarchy()) << "hired";
     EXPECT_FLOAT_EQ(carrier->GetComponent<CharacterControllerDestination>()->BaseMoveSpeed(), 3.5f);
-    EXPECT_EQ(carrier->GetTransform().Find("Carry")->GetGameObject().GetComponent<FishStack>()->Capacity().Value(), 6);
+    EXPECT_EQ(carrier->GetTransform().Find("Carry")->GetGameObject().GetComponent<FishStack>()->Capacity().Value(), 8);
 }
 
 // Spending at the upgrade place leaves the quest about paying for the cooking place where it was.

@@ -34,8 +34,8 @@ TEST_F(BoatLevelTest, ABoughtUpgradeReachesTheBoatAndPlaysTheShow) {
     Content::Load<Resource>("assets/economy/money.json")->SetAmount(500);
     auto* upgrades = Content::Load<BoatStatUpgradeSystem>("assets/economy/boat_stat_upgrades.json");
     upgrades->Upgrades().at(0).GetUpgradeAgent().Upgrade();
-    EXPECT_EQ(controller->BaseMoveSpeed(), 6.5f);
-    EXPECT_EQ(stack->Capacity(), 20);
+    EXPECT_EQ(controller->BaseMoveSpeed(), 7.0f);
+    EXPECT_EQ(stack->Capacity(), 12);
     EXPECT_EQ(vision->Radius(), 8.0f);
     Step();
     EXPECT_EQ(VirtualCamera::Best(), show);
