@@ -109,13 +109,13 @@ protected:
     void Play() {
         level->money->SetAmount(1000);
         level->xp->SetAmount(40);
-        level->boat->Upgrades().at(0).GetUpgradeAgent().Upgrade();  // 500
+        level->boat->Upgrades().at(0).GetUpgradeAgent().Upgrade();  // 200
         level->ints->Upgrades().at(0).GetUpgradeAgent().Upgrade();  // 150
-        ASSERT_EQ(level->money->Amount(), 350);
+        ASSERT_EQ(level->money->Amount(), 650);
     }
 
     void ExpectPlayedState() {
-        EXPECT_EQ(level->money->Amount(), 350);
+        EXPECT_EQ(level->money->Amount(), 650);
         EXPECT_EQ(level->xp->Amount(), 40);
         auto& boat = level->boat->Upgrades().at(0);
         EXPECT_EQ(boat.CurrentUpgradeIndex(), 1);
