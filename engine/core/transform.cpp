@@ -101,6 +101,8 @@ void Transform::Invalidate() {
         stack.pop_back();
         if (t->_dirty && t != this) continue;
         t->_dirty = true;
+        // A transform already dirty was counted when it became so, before anyone could read it.
+        ++t->_changeCount;
         for (Transform* child : t->_children)
             if (!child->_dirty) stack.push_back(child);
     }
