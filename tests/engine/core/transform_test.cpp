@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TransformTest, SettingTheValueItHasIsNoChangeButTheOtherZeroIs) {
+    Transform& t = GameObject::Create("T")->GetTransform();
+    t.SetLocalPosition({1, 0, 2});
+    (void)t.Position();
+    const std::uint64_t before = t.ChangeCount();
+    t.SetLocalPosition({1, 0, 2});
+    t.SetPosition(t.Position());
+    t.SetLocalRotation(Quat::Identity);
+    t.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(t.ChangeCount(), before);
+    t.SetLocalPosition({1, -0.0f, 2});
+    EXPECT_NE(t.ChangeCount(), before);
+}
+
 TEST(MathTest, RandomRangesAndCurves) {
     Random::InitState(7);
     bool sawMin = false;
