@@ -1,12 +1,23 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace seaside {
+namespace {
+
+// Setting the value a transform already has changes nothing it derives, so it is no change: bit for
+// bit, so that a zero of the other sign still counts.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Transform::~Transform() {
     Detach();
@@ -15,24 +26,27 @@ Transform::~Transform() {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (SameBits(p, _localPosition)) return;
     _localPosition = p;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    _localRotation = glm::normalize(q);
+    const Quaternion normalized = glm::normalize(q);
+    if (SameBits(normalized, _localRotation)) return;
+    _localRotation = normalized;
     Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (SameBits(s, _localScale)) return;
     _localScale = s;
     Invalidate();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    _localPosition = p;
-    _localRotation = glm::normalize(q);
-    Invalidate();
+    SetLocalPosition(p);
+    SetLocalRotation(q);
 }
 
 const Vector3& Transform::Position() const {
@@ -58,17 +72,13 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& s) {
 }  // namespace
 
 void Transform::SetPosition(const Vector3& p) {
-    if (_parent) {
-        _localPosition = SafeDivide(glm::inverse(_parent->Rotation()) * (p - _parent->Position()), _parent->LossyScale());
-    } else {
-        _localPosition = p;
-    }
-    Invalidate();
+    SetLocalPosition(_parent ? SafeDivide(glm::inverse(_parent->Rotation()) * (p - _parent->Position()),
+                                          _parent->LossyScale())
+                             : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
-    Invalidate();
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -101,6 +111,8 @@ void Transform::Invalidate() {
         stack.pop_back();
         if (t->_dirty && t != this) continue;
         t->_dirty = true;
+        // A transform already dirty was counted when it became so, before anyone could read it.
+        ++t->_changeCount;
         for (Transform* child : t->_children)
             if (!child->_dirty) stack.push_back(child);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale relative to a parent, and the children in order.
 // World values are derived and cached; a change marks the transform and everything below it dirty.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -63,6 +64,10 @@ public:
     Transform* Find(std::string_view childName) const;  // direct child by name, "a/b" for a path
     bool IsChildOf(const Transform* ancestor) const;  // true for itself too
 
+    // Counts the invalidations of the world values (own, a parent's or a reparenting): a reader that
+    // kept the world pose with this count knows the pose is unchanged while the count is the same.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -78,6 +83,7 @@ private:
     std::vector<Transform*> _children;
 
     mutable bool _dirty = true;
+    std::uint64_t _changeCount = 0;
     mutable Vector3 _worldPosition{0, 0, 0};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable Vector3 _worldScale{1, 1, 1};

@@ -26,6 +26,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
+    ++_changeCount;
     PhysicsWorld::Get().MarkStale();
 }
 

@@ -6,6 +6,8 @@
 // The shape follows the object's world pose and scale as the physics step reads them; a collider
 // takes part while it is enabled on an active object. Leaving (disabled, deactivated, destroyed)
 // sends the exits of every volume it was in at once, while both sides still exist.
+#include <cstdint>
+
 #include "engine/content/content_check.h"
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
@@ -38,6 +40,9 @@ public:
         bool operator==(const ShapeInputs&) const = default;
     };
     ShapeInputs CurrentShapeInputs() const;
+    // Counts the changes of the collider's own inputs (offset, sizes, trigger flag) through its
+    // setters; with the transform's ChangeCount it tells the step that nothing it reads moved.
+    std::uint64_t ChangeCount() const { return _changeCount; }
     // The shape placed in the world at the object's current pose.
     WorldShape ComputeWorldShape() const { return ShapeFrom(CurrentShapeInputs()); }
     virtual WorldShape ShapeFrom(const ShapeInputs& inputs) const = 0;
@@ -53,14 +58,15 @@ protected:
     // The subclass's sizes as ShapeInputs::sizes holds them.
     virtual Vector4 Sizes() const = 0;
     static Vector3 WorldCenter(const ShapeInputs& inputs);
-    // A changed shape is seen by the next query, not only by the next step.
-    static void ShapeChanged();
+    // Counted, and seen by the next query, not only by the next step.
+    void ShapeChanged();
 
     Vector3 _center{0, 0, 0};
     bool _isTrigger = false;
 
 private:
     ColliderHandle _handle;
+    std::uint64_t _changeCount = 0;
 };
 
 // A box of the given size (local units, before scale).

@@ -216,11 +216,20 @@ bool SameShape(const WorldShape& x, const WorldShape& y) {
 // proxy moves the proxy and looks for new partners.
 void PhysicsWorld::SyncSlot(std::uint32_t index) {
     Slot& s = _slots[index];
-    const Collider::ShapeInputs inputs = s.collider->CurrentShapeInputs();
-    const int layer = s.collider->GetGameObject().Layer();
-    const bool trigger = s.collider->IsTrigger();
-    // Most colliders stand still: the same inputs make the same shape, so there is nothing to do.
-    if (s.proxy != DynamicAabbTree::Null && layer == s.layer && trigger == s.trigger && inputs == s.inputs) return;
+    const Collider& collider = *s.collider;
+    const int layer = collider.GetGameObject().Layer();
+    const bool trigger = collider.IsTrigger();
+    const bool placed = s.proxy != DynamicAabbTree::Null && layer == s.layer && trigger == s.trigger;
+    // Most colliders stand still: with neither their transform nor their own inputs changed since
+    // the last read, nothing they are made from can differ.
+    const std::uint64_t transformChanges = collider.GetTransform().ChangeCount();
+    const std::uint64_t colliderChanges = collider.ChangeCount();
+    if (placed && transformChanges == s.transformChanges && colliderChanges == s.colliderChanges) return;
+    s.transformChanges = transformChanges;
+    s.colliderChanges = colliderChanges;
+    // A change may put back what was there: the same inputs make the same shape.
+    const Collider::ShapeInputs inputs = collider.CurrentShapeInputs();
+    if (placed && inputs == s.inputs) return;
     s.inputs = inputs;
     const WorldShape shape = s.collider->ShapeFrom(inputs);
     if (s.proxy == DynamicAabbTree::Null) {

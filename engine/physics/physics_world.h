@@ -105,6 +105,8 @@ private:
         std::uint32_t generation = 1;
         std::uint64_t sequence = 0;  // the collider's creation sequence: the stable order
         Collider::ShapeInputs inputs;  // what shape was made from
+        std::uint64_t transformChanges = 0;  // the transform's and the collider's change counts
+        std::uint64_t colliderChanges = 0;   // when inputs were read
         WorldShape shape;
         int layer = 0;
         bool trigger = false;

@@ -23,7 +23,8 @@ void PlayableManager::Awake() {
         }
         _objectPools.emplace(entry.Key, std::make_unique<PlayableObjectPool>(entry.Key, entry.Value.Get(), entry.Prefab,
                                                                              DefaultParentOf(entry.Key),
-                                                                             entry.StartSize, entry.MaxSize));
+                                                                             entry.StartSize, entry.MaxSize,
+                                                                             entry.Prewarm));
     }
 }
 

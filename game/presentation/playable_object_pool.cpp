@@ -18,7 +18,7 @@ std::size_t Size(int value) {
 }  // namespace
 
 PlayableObjectPool::PlayableObjectPool(std::string id, const PlayablePooledObject* prefab, std::string prefabPath,
-                                       Transform* defaultParent, int startSize, int maxSize)
+                                       Transform* defaultParent, int startSize, int maxSize, int prewarm)
     : _id(std::move(id)),
       _prefab(const_cast<PlayablePooledObject*>(prefab)),
       _prefabPath(std::move(prefabPath)),
@@ -38,7 +38,11 @@ PlayableObjectPool::PlayableObjectPool(std::string id, const PlayablePooledObjec
                      object->Destroy();
                      seaside::Destroy(object->gameObject());
                  }},
-            {.initialCapacity = Size(startSize), .reserveOnly = true, .maxIdle = Size(maxSize)}) {}
+            {.initialCapacity = Size(startSize), .reserveOnly = true, .maxIdle = Size(maxSize)}) {
+    _prewarming = true;
+    _pool.Prewarm(Size(prewarm));
+    _prewarming = false;
+}
 
 PlayablePooledObject* PlayableObjectPool::Instantiate() const {
     if (_prefab) return seaside::Instantiate(*_prefab, _defaultParent.Get());
@@ -58,6 +62,7 @@ Ref<PlayablePooledObject> PlayableObjectPool::Make() {
     }
     made->SetPool(this);
     made->Create();
+    if (_prewarming) made->Despawn();
     return Ref<PlayablePooledObject>(made);
 }
 

@@ -2,7 +2,8 @@
 // PlayableObjectPool: the pool of one playable id, and the handle callers keep (looked up once
 // through PlayableManager::GetPool, then played from repeatedly). Taking reuses an idle object or
 // instantiates a copy of the template (under the id's default parent, if any); releasing keeps up to
-// MaxSize idle objects and destroys the rest. Releasing an object that is already idle is logged and
+// MaxSize idle objects and destroys the rest. Prewarm copies are made idle with the pool (content
+// sets it to the level's peak, so no frame of play grows the pool). Releasing an object that is already idle is logged and
 // ignored. An object destroyed while idle (its scene unloaded) is skipped when taken.
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ class PlayableObjectPool {
 public:
     // The template is an object (prefab) or, when that is none, a prefab file (prefabPath).
     PlayableObjectPool(std::string id, const PlayablePooledObject* prefab, std::string prefabPath,
-                       Transform* defaultParent, int startSize, int maxSize);
+                       Transform* defaultParent, int startSize, int maxSize, int prewarm = 0);
     PlayableObjectPool(const PlayableObjectPool&) = delete;
     PlayableObjectPool& operator=(const PlayableObjectPool&) = delete;
 
@@ -51,6 +52,7 @@ private:
     std::string _prefabPath;
     Ref<Transform> _defaultParent;
     ObjectPool<Ref<PlayablePooledObject>> _pool;
+    bool _prewarming = false;  // copies made now wait idle, as released ones do
 };
 
 }  // namespace seaside

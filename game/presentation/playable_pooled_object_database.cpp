@@ -1,6 +1,7 @@
 #include "game/presentation/playable_pooled_object_database.h"
 
 #include <set>
+#include <string>
 
 namespace seaside {
 
@@ -13,6 +14,9 @@ void PlayablePooledObjectDatabase::CheckContent(ContentCheckReport& report) cons
             report.Error("playable id \"" + entry.Key + "\" has neither a Value nor a Prefab");
         if (entry.StartSize < 0 || entry.MaxSize < 0)
             report.Error("playable id \"" + entry.Key + "\": StartSize and MaxSize must be 0 or more");
+        if (entry.Prewarm < 0 || entry.Prewarm > entry.MaxSize)
+            report.Error("playable id \"" + entry.Key + "\": Prewarm must be 0 … MaxSize (" +
+                         std::to_string(entry.MaxSize) + "), found " + std::to_string(entry.Prewarm));
     }
 }
 
@@ -21,7 +25,8 @@ SEASIDE_REGISTER(PlayablePooledObjectEntry) {
         .Field("Value", &PlayablePooledObjectEntry::Value)
         .Field("Prefab", &PlayablePooledObjectEntry::Prefab)
         .Field("StartSize", &PlayablePooledObjectEntry::StartSize)
-        .Field("MaxSize", &PlayablePooledObjectEntry::MaxSize);
+        .Field("MaxSize", &PlayablePooledObjectEntry::MaxSize)
+        .Field("Prewarm", &PlayablePooledObjectEntry::Prewarm);
 }
 
 SEASIDE_REGISTER(PlayablePooledObjectDatabase) {

@@ -1,8 +1,8 @@
 #pragma once
 // PlayablePooledObjectDatabase: every playable id with the template its pool copies (an object of
 // a scene or code as Value, or a prefab file as Prefab, "prefabs/effects/puff.json"), the storage
-// the pool reserves (StartSize: nothing is made in advance) and the most idle objects it keeps
-// (MaxSize). Content validation reports empty and repeated ids, missing templates and bad sizes.
+// the pool reserves (StartSize: nothing is made in advance), the copies made idle in advance
+// (Prewarm) and the most idle objects it keeps (MaxSize). Content validation reports empty and repeated ids, missing templates and bad sizes.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
     int StartSize = 0;
     int MaxSize = 10;
     std::string Prefab;  // used when Value is none: its root carries the playable component
+    int Prewarm = 0;     // copies made idle with the pool (at most MaxSize): the level's peak
 };
 
 class PlayablePooledObjectDatabase : public Asset, public IContentCheck {

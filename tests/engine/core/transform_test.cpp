@@ -105,6 +105,76 @@ TEST_F(TransformTest, FindsComponentsInChildrenParentsAndScenes) {
     EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 1u);
 }
 
+// The change count is what lets a reader that kept a world pose skip reading it again: every
+// change of the world values below a transform must move the count, and reading must not.
+struct ChangeCase {
+    const char* name;
+    void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+};
+
+class TransformChangeCountTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TransformChangeCountTest, EveryChangeAboveALeafIsCounted) {
+    Transform& grandparent = GameObject::Create("Grandparent")->GetTransform();
+    Transform& parent = GameObject::Create("Parent", &grandparent)->GetTransform();
+    Transform& leaf = GameObject::Create("Leaf", &parent)->GetTransform();
+    Transform& other = GameObject::Create("Other")->GetTransform();
+    other.SetPosition({5, 0, 0});
+    leaf.SetLocalPosition({1, 0, 0});
+    (void)leaf.Position();  // read: clean, as a reader leaves it
+    const std::uint64_t before = leaf.ChangeCount();
+    (void)leaf.Position();
+    (void)leaf.LossyScale();
+    EXPECT_EQ(leaf.ChangeCount(), before) << "reading is no change";
+
+    GetParam().change(grandparent, parent, other);
+    EXPECT_NE(leaf.ChangeCount(), before);
+    // A second change before anyone reads still leaves the count apart from the kept one.
+    const std::uint64_t afterFirst = leaf.ChangeCount();
+    grandparent.SetPosition({0, 0, 9});
+    EXPECT_GE(leaf.ChangeCount(), afterFirst);
+    EXPECT_NE(leaf.ChangeCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TransformChangeCountTest,
+    ::testing::Values(
+        ChangeCase{"OwnMove", [](Transform&, Transform& p, Transform&) { p.GetChild(0)->SetPosition({2, 0, 0}); }},
+        ChangeCase{"ParentMove", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({0, 1, 0}); }},
+        ChangeCase{"GrandparentMove", [](Transform& g, Transform&, Transform&) { g.SetPosition({0, 1, 0}); }},
+        ChangeCase{"Reparent",
+                   [](Transform&, Transform& p, Transform& o) { p.GetChild(0)->SetParent(&o, false); }},
+        ChangeCase{"ReparentKeepingTheWorldPose",
+                   [](Transform&, Transform& p, Transform& o) { p.GetChild(0)->SetParent(&o, true); }},
+        ChangeCase{"ParentReparented", [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
+        ChangeCase{"OwnScale",
+                   [](Transform&, Transform& p, Transform&) { p.GetChild(0)->SetLocalScale({2, 2, 2}); }},
+        ChangeCase{"ParentScale", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({1, 3, 1}); }},
+        ChangeCase{"OwnRotation",
+                   [](Transform&, Transform& p, Transform&) { p.GetChild(0)->SetEulerAngles({0, 90, 0}); }},
+        ChangeCase{"ParentRotation", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({0, 0, 45}); }},
+        ChangeCase{"ReadParentThenMoveIt",
+                   [](Transform& g, Transform& p, Transform&) {
+                       g.SetPosition({3, 0, 0});
+                       (void)p.Position();  // the parent clean again, the leaf still dirty below it
+                       p.SetLocalPosition({0, 0, 1});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransformTest, SettingTheValueItHasIsNoChangeButTheOtherZeroIs) {
+    Transform& t = GameObject::Create("T")->GetTransform();
+    t.SetLocalPosition({1, 0, 2});
+    (void)t.Position();
+    const std::uint64_t before = t.ChangeCount();
+    t.SetLocalPosition({1, 0, 2});
+    t.SetPosition(t.Position());
+    t.SetLocalRotation(Quat::Identity);
+    t.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(t.ChangeCount(), before);
+    t.SetLocalPosition({1, -0.0f, 2});
+    EXPECT_NE(t.ChangeCount(), before);
+}
+
 TEST(MathTest, RandomRangesAndCurves) {
     Random::InitState(7);
     bool sawMin = false;
