@@ -76,6 +76,8 @@ public:
     Actor_Customer* Actor() const;
     Queue_Customer* Queue() const;
     CharacterControllerDestination* Controller() const { return _controller.Get(); }
+    // On the way out (paid) or gone: what it holds is no longer the shop's.
+    bool IsLeaving() const { return _leaving || _dead; }
 
     // Set-up from code (tests); content sets the fields.
     void SetParts(CharacterControllerDestination* controller, Actor_Customer* actor, FishStack* stack,

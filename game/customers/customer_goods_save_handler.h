@@ -1,0 +1,46 @@
+#pragma once
+// CustomerGoodsSaveHandler: keeps across a quit the products that customers took from a shelf and
+// have not paid for yet (at the shelf with an order, in the cash desk's queue). A quit sends every
+// customer away; what they held unpaid goes back onto the shelf it came from at the next launch, so
+// nothing made is lost and nothing is paid twice. What a customer holds after paying leaves with
+// them (it is sold). Content need not place it: the gameplay scene's SceneObjectsDataLoader adds one.
+//
+// Saved under "customerGoods" by the path of the shelf's stack, as runs of kinds, as fish stacks are:
+//
+//   "customerGoods": {"/Level/ShelfFriedFish/Stack": [{"kind": "assets/fishing/kinds/fried_fish.json", "count": 2}]}
+//
+// At the first frame the goods are put on top of their shelf's stack, fresh from the fish pool (a
+// shelf may then hold more than its capacity until customers take from it). An entry whose shelf
+// the scene no longer has, or a kind content no longer has, is left out (logged, the file as it was
+// kept aside). Saves without the member (older ones) bring nothing back, as before.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/stations/fish_stacks_save_handler.h"
+
+namespace seaside {
+
+class CustomerGoodsSaveHandler : public Component {
+    SEASIDE_TYPE(CustomerGoodsSaveHandler, Component)
+
+public:
+    static constexpr const char* SaveKey = "customerGoods";
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void Save();
+
+private:
+    void Restore();
+    // Fills _scratch with what the customers hold unpaid now, by shelf stack path.
+    void Gather();
+
+    SavedFishStacks _record;   // what the document holds under SaveKey
+    SavedFishStacks _scratch;  // gathered at each save
+    bool _subscribed = false;
+};
+
+}  // namespace seaside
