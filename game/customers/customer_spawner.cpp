@@ -10,12 +10,9 @@
 #include "engine/core/registry.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
-#include "game/customers/actor_customer.h"
 #include "game/customers/customer.h"
 #include "game/customers/queue_customer.h"
 #include "game/framework/velto_logger.h"
-#include "game/persistence/save_manager.h"
-#include "game/stations/fish_stacks_save_handler.h"
 
 namespace seaside {
 
@@ -53,65 +50,13 @@ void CustomerSpawner::RestoreAuthoredUnlockFlags() const {
     }
 }
 
-// A spawner in a scene without the save manager (a small test scene) keeps nothing.
-void CustomerSpawner::Start() {
-    if (!SaveManager::IsLive()) return;
-    SaveManager::OnUpload.Subscribe(this, &CustomerSpawner::Save);
-    _subscribed = true;
-    SavedCustomers saved;
-    if (!SaveManager::TryDownload(SaveKey, saved)) return;
-    const auto mine = saved.find(FishStacksSaveHandler::PathOf(GetGameObject()));
-    if (mine == saved.end()) return;
-    _saved = mine->second;
-    _bringBack = !_saved.empty();
-}
-
-void CustomerSpawner::BringBackSaved() {
-    _bringBack = false;
-    for (const SavedCustomer& entry : _saved) {
-        if (_currentCount >= _maxCount) break;
-        FishType* type = nullptr;
-        for (const Ref<FishType>& t : _fishTypes)
-            if (FishType* candidate = t.Get(); candidate && candidate->ContentPath() == entry.kind) type = candidate;
-        if (!type || !type->IsUnlocked()) {
-            VeltoLogger::Warning(std::string("saved entry \"") + SaveKey + "\": a customer ordering \"" + entry.kind +
-                                     "\", which this spawner does not sell, does not come back",
-                                 this);
-            continue;
-        }
-        SpawnOrdering(type, Vector3(entry.x, entry.y, entry.z));
-    }
-}
-
-// Customers that have not begun to pay, in the order they came; the member changes only when they
-// do, and a spawner with nobody in progress and nothing saved adds nothing.
-void CustomerSpawner::Save() {
-    std::vector<SavedCustomer> now;
-    for (const Ref<Customer>& c : _customers) {
-        const Customer* customer = c.Get();
-        if (!customer || customer->IsLeaving() || !customer->TypeWant()) continue;
-        if (const Actor_Customer* actor = customer->Actor(); actor && actor->HasStartedPaying()) continue;
-        const Vector3 p = customer->GetTransform().Position();
-        now.push_back(SavedCustomer{customer->TypeWant()->ContentPath(), p.x, p.y, p.z});
-    }
-    if (now == _saved) return;
-    SavedCustomers saved;
-    SaveManager::TryDownload(SaveKey, saved);
-    saved[FishStacksSaveHandler::PathOf(GetGameObject())] = now;
-    SaveManager::Upload(SaveKey, saved);
-    _saved = std::move(now);
-}
-
 void CustomerSpawner::OnDestroy() {
-    if (_subscribed) SaveManager::OnUpload.Unsubscribe(this, &CustomerSpawner::Save);
-    _subscribed = false;
     for (const Ref<Customer>& c : _customers)
         if (Customer* customer = c.Get()) customer->OnDie.Unsubscribe(this, &CustomerSpawner::DecreaseCount);
     _customers.clear();
 }
 
 void CustomerSpawner::Update() {
-    if (_bringBack) BringBackSaved();
     _timer += Time::DeltaTime();
     if (_currentCount < _maxCount && _timer >= _spawnInterval) Spawn();
 }
@@ -145,14 +90,9 @@ const Shelf* CustomerSpawner::ShelfWithRoomFor(const FishType* type) const {
 
 void CustomerSpawner::Spawn() {
     FishType* type = GetProductType();
-    const Transform* spawnPoint = _spawnPoint.Get();
-    if (type && spawnPoint) SpawnOrdering(type, spawnPoint->Position());  // else: try next frame
-}
-
-bool CustomerSpawner::SpawnOrdering(FishType* type, const Vector3& position) {
-    if (!ShelfWithRoomFor(type)) return false;  // nowhere to stand: try next frame
-    Customer* customer = CreateCustomer(position);
-    if (!customer) return false;
+    if (!type || !ShelfWithRoomFor(type)) return;  // nothing to order or nowhere to stand: try next frame
+    Customer* customer = CreateCustomer();
+    if (!customer) return;
     ++_currentCount;
     customer->Order(type);
     customer->SetShelf(_shelves);
@@ -160,7 +100,7 @@ bool CustomerSpawner::SpawnOrdering(FishType* type, const Vector3& position) {
     if (!customer->GetStandPoint()) {
         Destroy(&customer->GetGameObject());
         --_currentCount;
-        return false;
+        return;
     }
     customer->Initialize(_customerQueue.Get(), _exitPoint.Get());
     customer->GoToStandPoint();
@@ -168,10 +108,9 @@ bool CustomerSpawner::SpawnOrdering(FishType* type, const Vector3& position) {
     std::erase_if(_customers, [](const Ref<Customer>& c) { return !c; });
     _customers.emplace_back(customer);
     _timer = 0.0f;
-    return true;
 }
 
-Customer* CustomerSpawner::CreateCustomer(const Vector3& position) {
+Customer* CustomerSpawner::CreateCustomer() {
     const GameObject* original = _customerTemplateObject.Get();
     if (!original && !_customerTemplate.empty()) {
         std::vector<ContentError> errors;
@@ -185,7 +124,7 @@ Customer* CustomerSpawner::CreateCustomer(const Vector3& position) {
         _reportedNoTemplate = true;
         return nullptr;
     }
-    GameObject* made = Instantiate(*original, position, Quat::Identity);
+    GameObject* made = Instantiate(*original, spawnPoint->Position(), Quat::Identity);
     made->SetActive(true);
     Customer* customer = made->GetComponent<Customer>();
     if (!customer) {

@@ -12,17 +12,9 @@
 // The draws come from the shared seeded generator. Without an unlocked kind of positive weight
 // nothing spawns.
 //
-// Customers in progress come back after a quit: at every save the spawner puts under
-// "customersInProgress" (by the path of its object) the order and the place of each of its customers
-// that has not begun to pay; at its first frame after a launch it creates them again at those
-// places, each ordering what it ordered, and sends them to their shelf (what they held went back
-// onto it: CustomerGoodsSaveHandler). One whose shelf has no free stand point then does not come
-// back. A save without the member (an older one) brings nobody back.
-//
 // At its creation the spawner puts the unlocked flags of its kinds back to the values they had when
 // a spawner first saw them (their authored values): a world built anew starts with only the kinds
 // its active stations and spawners unlock.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +22,6 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/io/json.h"
 #include "game/fishing/fish_type.h"
 #include "game/stations/shelf.h"
 
@@ -38,17 +29,6 @@ namespace seaside {
 
 class Customer;
 class Queue_Customer;
-
-// A customer on its way to a shelf or in the cash desk's queue: what it orders and where it is.
-struct SavedCustomer {
-    std::string kind;  // content path of the kind ordered
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    bool operator==(const SavedCustomer&) const = default;
-    SEASIDE_JSON_RECORD(SavedCustomer, kind, x, y, z)
-};
-using SavedCustomers = std::map<std::string, std::vector<SavedCustomer>>;  // by spawner path
 
 class CustomerSpawner : public Component, public IContentCheck {
     SEASIDE_TYPE(CustomerSpawner, Component)
@@ -59,13 +39,9 @@ public:
         int weight = 0;  // Probability + the spread remainder
     };
 
-    static constexpr const char* SaveKey = "customersInProgress";
-
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void Save();
 
     // The kind the next customer orders, or nullptr when no unlocked kind has a positive weight.
     FishType* GetProductType();
@@ -94,13 +70,9 @@ public:
 
 private:
     void Spawn();
-    // Creates a customer at `position` ordering `type` and sends it to its shelf; false when there
-    // is no shelf of that kind with room, or no customer could be made.
-    bool SpawnOrdering(FishType* type, const Vector3& position);
-    void BringBackSaved();
     // The shelf a customer of this kind would go to, when it has a free stand point.
     const Shelf* ShelfWithRoomFor(const FishType* type) const;
-    Customer* CreateCustomer(const Vector3& position);
+    Customer* CreateCustomer();
     void DecreaseCount();
     void RestoreAuthoredUnlockFlags() const;
 
@@ -120,9 +92,6 @@ private:
     std::vector<FishType*> _unlocked;       // scratch of GetProductType
     std::vector<WeightEntry> _weights;      // scratch of GetProductType
     bool _reportedNoTemplate = false;
-    std::vector<SavedCustomer> _saved;  // what the document holds for this spawner
-    bool _bringBack = false;            // the first frame brings _saved back
-    bool _subscribed = false;
 };
 
 }  // namespace seaside

@@ -94,8 +94,6 @@ public:
 
     static void SetDirty();
     static bool IsDirty();
-    // A save manager is live: its events can be subscribed to (a small scene may have none).
-    static bool IsLive() { return Instance() != nullptr; }
     // Puts everything back and writes the file now, after a background write in flight.
     static void ForceSave();
     // Deletes the save file; the document and the dirty flag stay as they are.
