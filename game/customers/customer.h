@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_event.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "game/characters/character_controller_destination.h"
@@ -28,11 +29,16 @@ namespace seaside {
 class Actor_Customer;
 class Queue_Customer;
 
+struct CustomerHeadsForShelfTag;
+
 class Customer : public Component, public IShelfCustomer {
     SEASIDE_TYPE(Customer, Component)
 
 public:
     static constexpr int kHandsLayer = 1;
+
+    // A customer reserved a stand point at this shelf and walks there (every customer of the world).
+    static inline WorldEvent<CustomerHeadsForShelfTag, Shelf*> OnHeadsForShelf;
 
     Event<FishType*> OnOrder;
     Event<> OnPickUp;

@@ -1,6 +1,7 @@
 #include "game/customers/customer_goods_save_handler.h"
 
 #include <climits>
+#include <set>
 
 #include "engine/content/asset_database.h"
 #include "engine/content/content.h"
@@ -50,49 +51,64 @@ FishType* LoadedKind(const std::string& path) {
 
 void CustomerGoodsSaveHandler::Start() {
     SaveManager::OnUpload.Subscribe(this, &CustomerGoodsSaveHandler::Save);
+    Customer::OnHeadsForShelf.Subscribe(this, &CustomerGoodsSaveHandler::PutBackAt);
     _subscribed = true;
     Restore();
 }
 
 void CustomerGoodsSaveHandler::OnDestroy() {
-    if (_subscribed) SaveManager::OnUpload.Unsubscribe(this, &CustomerGoodsSaveHandler::Save);
+    if (_subscribed) {
+        SaveManager::OnUpload.Unsubscribe(this, &CustomerGoodsSaveHandler::Save);
+        Customer::OnHeadsForShelf.Unsubscribe(this, &CustomerGoodsSaveHandler::PutBackAt);
+    }
     _subscribed = false;
 }
 
+// Keeps what can come back: runs of known kinds at shelves of this scene.
 void CustomerGoodsSaveHandler::Restore() {
     if (!SaveManager::TryDownload(SaveKey, _record)) return;
-    const SavedFishStacks& saved = _record;  // what the document holds until the next save
-    std::map<std::string, FishStack_Multi*> shelves;
-    for (Shelf* shelf : FindObjectsOfType<Shelf>(/*includeInactive=*/true))
-        if (FishStack_Multi* stack = shelf->Stack())
-            shelves.emplace(FishStacksSaveHandler::PathOf(stack->GetGameObject()), stack);
-    GlobalObjectPool<FishObject>* pool = GlobalObjectPool<FishObject>::GetPool();
-    for (const auto& [path, runs] : saved) {
-        const auto shelf = shelves.find(path);
-        if (shelf == shelves.end()) {
+    std::set<std::string> shelves;
+    for (const Shelf* shelf : FindObjectsOfType<Shelf>(/*includeInactive=*/true))
+        if (const FishStack_Multi* stack = shelf->Stack()) shelves.insert(FishStacksSaveHandler::PathOf(stack->GetGameObject()));
+    for (const auto& [path, runs] : _record) {
+        if (!shelves.contains(path)) {
             ReportDropped(path + " is no shelf of this scene; what customers held there is left out");
             continue;
         }
-        std::vector<FishObject*> objects;
         for (const SavedFishRun& run : runs) {
-            FishType* kind = LoadedKind(run.kind);
-            if (!kind || run.count < 0) {
+            if (!LoadedKind(run.kind) || run.count < 0)
                 ReportDropped(path + ": " + std::to_string(run.count) + " of \"" + run.kind + "\" are left out");
-                continue;
-            }
-            for (int i = 0; i < run.count && pool; ++i) {
-                FishObject* fish = pool->GetObject();
-                if (!fish) break;
-                fish->SetType(kind);
-                objects.push_back(fish);
-            }
+            else if (run.count > 0)
+                AppendRun(_waiting[path], run.kind, run.count);
         }
-        shelf->second->InitializeWithObjects(objects);
     }
+}
+
+void CustomerGoodsSaveHandler::PutBackAt(Shelf* shelf) {
+    FishStack_Multi* stack = shelf ? shelf->Stack() : nullptr;
+    if (_waiting.empty() || !stack) return;
+    const auto waiting = _waiting.find(FishStacksSaveHandler::PathOf(stack->GetGameObject()));
+    if (waiting == _waiting.end()) return;
+    GlobalObjectPool<FishObject>* pool = GlobalObjectPool<FishObject>::GetPool();
+    if (!pool) return;  // they wait on in the save
+    std::vector<FishObject*> objects;
+    for (const SavedFishRun& run : waiting->second) {
+        FishType* kind = LoadedKind(run.kind);
+        for (int i = 0; i < run.count; ++i) {
+            FishObject* fish = pool->GetObject();
+            if (!fish) break;
+            fish->SetType(kind);
+            objects.push_back(fish);
+        }
+    }
+    stack->InitializeWithObjects(objects);
+    _waiting.erase(waiting);
 }
 
 void CustomerGoodsSaveHandler::Gather() {
     for (auto& [path, runs] : _scratch) runs.clear();
+    for (const auto& [path, runs] : _waiting)
+        for (const SavedFishRun& run : runs) AppendRun(_scratch[path], run.kind, run.count);
     for (const Customer* customer : FindObjectsOfType<Customer>()) {
         if (!HoldsUnpaidGoods(*customer)) continue;
         const FishStack_Multi* shelfStack = customer->GetShelf()->Stack();
@@ -106,8 +122,8 @@ void CustomerGoodsSaveHandler::Gather() {
 }
 
 // The record goes into the document when it differs from what the document holds (an absent
-// member holds nothing), so a save with no customer holding anything adds no member, and the save
-// after a launch that brought goods back clears them.
+// member holds nothing), so a save with no customer holding anything adds no member, and goods
+// still waiting stay as they were saved.
 void CustomerGoodsSaveHandler::Save() {
     Gather();
     if (_scratch == _record) return;

@@ -9,10 +9,11 @@
 //
 //   "customerGoods": {"/Level/ShelfFriedFish/Stack": [{"kind": "assets/fishing/kinds/fried_fish.json", "count": 2}]}
 //
-// At the first frame the goods are put on top of their shelf's stack, fresh from the fish pool (a
-// shelf may then hold more than its capacity until customers take from it). An entry whose shelf
-// the scene no longer has, or a kind content no longer has, is left out (logged, the file as it was
-// kept aside). Saves without the member (older ones) bring nothing back, as before.
+// The goods wait until the next customer heads for their shelf; then they are put on top of its stack, fresh from the fish pool (a shelf may then hold more than its capacity until
+// customers take from it). Until then they stay in the record as they were, so a launch that plays
+// a few frames leaves the save as it found it. An entry whose shelf the scene no longer has, or a
+// kind content no longer has, is left out (logged, the file as it was kept aside). Saves without
+// the member (older ones) bring nothing back, as before.
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "game/stations/fish_stacks_save_handler.h"
 
 namespace seaside {
+
+class Shelf;
 
 class CustomerGoodsSaveHandler : public Component {
     SEASIDE_TYPE(CustomerGoodsSaveHandler, Component)
@@ -35,10 +38,12 @@ public:
 
 private:
     void Restore();
-    // Fills _scratch with what the customers hold unpaid now, by shelf stack path.
+    void PutBackAt(Shelf* shelf);
+    // Fills _scratch with the goods still waiting and what the customers hold unpaid now.
     void Gather();
 
     SavedFishStacks _record;   // what the document holds under SaveKey
+    SavedFishStacks _waiting;  // saved goods not yet back on their shelf, by shelf stack path
     SavedFishStacks _scratch;  // gathered at each save
     bool _subscribed = false;
 };
