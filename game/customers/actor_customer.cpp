@@ -16,6 +16,7 @@ void Actor_Customer::Awake() { _customer = GetComponent<Customer>(); }
 void Actor_Customer::Start() { _customer = GetComponent<Customer>(); }
 
 void Actor_Customer::Act() {
+    _startedPaying = true;
     RaiseActionStartedEvent();
     StartRoutine(Pay());
 }

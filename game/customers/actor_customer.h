@@ -29,6 +29,8 @@ public:
     CustomerData* Data() const { return _data.Get(); }
     void SetData(CustomerData* data) { _data = data; }
     MoneyStack* GetMoneyStack() const { return _moneyStack.Get(); }
+    // The payment has begun: from here on what the customer holds is (being) paid for.
+    bool HasStartedPaying() const { return _startedPaying; }
 
 private:
     Routine Pay();
@@ -36,6 +38,7 @@ private:
     Ref<CustomerData> _data;
     Ref<Customer> _customer;
     Ref<MoneyStack> _moneyStack;
+    bool _startedPaying = false;
 };
 
 }  // namespace seaside

@@ -99,6 +99,7 @@ void Customer::GoToStandPoint() {
     _listensForArrival = true;
     _approaching = true;
     controller->SetDestination(ApproachPoint(*point, *shelf));
+    OnHeadsForShelf.Raise(_shelf.Get());
 }
 
 // Stand points stand side by side in front of their shelf, so the way to a far one may lead past a

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_event.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "game/characters/character_controller_destination.h"
@@ -28,11 +29,16 @@ namespace seaside {
 class Actor_Customer;
 class Queue_Customer;
 
+struct CustomerHeadsForShelfTag;
+
 class Customer : public Component, public IShelfCustomer {
     SEASIDE_TYPE(Customer, Component)
 
 public:
     static constexpr int kHandsLayer = 1;
+
+    // A customer reserved a stand point at this shelf and walks there (every customer of the world).
+    static inline WorldEvent<CustomerHeadsForShelfTag, Shelf*> OnHeadsForShelf;
 
     Event<FishType*> OnOrder;
     Event<> OnPickUp;
@@ -76,6 +82,8 @@ public:
     Actor_Customer* Actor() const;
     Queue_Customer* Queue() const;
     CharacterControllerDestination* Controller() const { return _controller.Get(); }
+    // On the way out (paid) or gone: what it holds is no longer the shop's.
+    bool IsLeaving() const { return _leaving || _dead; }
 
     // Set-up from code (tests); content sets the fields.
     void SetParts(CharacterControllerDestination* controller, Actor_Customer* actor, FishStack* stack,

@@ -22,7 +22,7 @@ public:
     // The loadables of the loaded scenes in load order.
     static std::vector<ILoadable*> CollectLoadables();
 
-    static constexpr const char* SceneSaverTypes[] = {"FishStacksSaveHandler"};
+    static constexpr const char* SceneSaverTypes[] = {"FishStacksSaveHandler", "CustomerGoodsSaveHandler"};
 
 private:
     void AddSceneSavers();
