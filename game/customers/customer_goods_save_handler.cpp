@@ -11,6 +11,7 @@
 #include "game/carry/global_object_pool.h"
 #include "game/customers/actor_customer.h"
 #include "game/customers/customer.h"
+#include "game/customers/customer_spawner.h"
 #include "game/framework/velto_logger.h"
 #include "game/persistence/save_manager.h"
 #include "game/stations/shelf.h"
@@ -53,6 +54,7 @@ void CustomerGoodsSaveHandler::Start() {
     SaveManager::OnUpload.Subscribe(this, &CustomerGoodsSaveHandler::Save);
     Customer::OnHeadsForShelf.Subscribe(this, &CustomerGoodsSaveHandler::PutBackAt);
     _subscribed = true;
+    for (CustomerSpawner* spawner : FindObjectsOfType<CustomerSpawner>(true)) _spawners.emplace_back(spawner);
     Restore();
 }
 
@@ -105,20 +107,49 @@ void CustomerGoodsSaveHandler::PutBackAt(Shelf* shelf) {
     _waiting.erase(waiting);
 }
 
+const std::string& CustomerGoodsSaveHandler::PathOfShelf(const GameObject& shelf) {
+    for (const auto& [object, path] : _shelfPaths)
+        if (object.Get() == &shelf) return path;
+    return _shelfPaths.emplace_back(Ref<GameObject>(const_cast<GameObject*>(&shelf)),
+                                    FishStacksSaveHandler::PathOf(shelf)).second;
+}
+
+// Into kept storage: a save of a shop in steady play allocates nothing here.
 void CustomerGoodsSaveHandler::Gather() {
-    for (auto& [path, runs] : _scratch) runs.clear();
-    for (const auto& [path, runs] : _waiting)
-        for (const SavedFishRun& run : runs) AppendRun(_scratch[path], run.kind, run.count);
-    for (const Customer* customer : FindObjectsOfType<Customer>()) {
-        if (!HoldsUnpaidGoods(*customer)) continue;
-        const FishStack_Multi* shelfStack = customer->GetShelf()->Stack();
-        if (!shelfStack) continue;
-        std::vector<SavedFishRun>& runs = _scratch[FishStacksSaveHandler::PathOf(shelfStack->GetGameObject())];
-        for (const Ref<FishObject>& product : customer->Stack()->GetObjectList())
-            if (const FishObject* object = product.Get(); object && object->Type())
-                AppendRun(runs, object->Type()->ContentPath(), 1);
+    for (auto& [path, gathered] : _gathered) gathered.used = 0;
+    for (const auto& [path, runs] : _waiting) {
+        Gathered& gathered = _gathered[path];
+        for (const SavedFishRun& run : runs)
+            FishStacksSaveHandler::AppendRunInPlace(gathered.runs, gathered.used, run.kind, run.count);
     }
-    for (auto it = _scratch.begin(); it != _scratch.end();) it = it->second.empty() ? _scratch.erase(it) : ++it;
+    for (const Ref<CustomerSpawner>& spawner : _spawners) {
+        if (!spawner) continue;
+        for (const Ref<Customer>& held : spawner->Customers()) {
+            const Customer* customer = held.Get();
+            if (!customer || !customer->GetGameObject().ActiveInHierarchy() || !HoldsUnpaidGoods(*customer)) continue;
+            const FishStack_Multi* shelfStack = customer->GetShelf()->Stack();
+            if (!shelfStack) continue;
+            const std::string& path = PathOfShelf(shelfStack->GetGameObject());
+            auto found = _gathered.find(path);
+            Gathered& gathered = found != _gathered.end() ? found->second : _gathered[path];
+            for (const Ref<FishObject>& product : customer->Stack()->GetObjectList())
+                if (const FishObject* object = product.Get(); object && object->Type())
+                    FishStacksSaveHandler::AppendRunInPlace(gathered.runs, gathered.used, object->Type()->ContentPath(), 1);
+        }
+    }
+}
+
+bool CustomerGoodsSaveHandler::GatheredIsRecord() const {
+    std::size_t nonEmpty = 0;
+    for (const auto& [path, gathered] : _gathered) {
+        if (gathered.used == 0) continue;
+        ++nonEmpty;
+        const auto saved = _record.find(path);
+        if (saved == _record.end() || saved->second.size() != gathered.used ||
+            !std::equal(saved->second.begin(), saved->second.end(), gathered.runs.begin()))
+            return false;
+    }
+    return nonEmpty == _record.size();
 }
 
 // The record goes into the document when it differs from what the document holds (an absent
@@ -126,8 +157,10 @@ void CustomerGoodsSaveHandler::Gather() {
 // still waiting stay as they were saved.
 void CustomerGoodsSaveHandler::Save() {
     Gather();
-    if (_scratch == _record) return;
-    _record = _scratch;
+    if (GatheredIsRecord()) return;
+    _record.clear();
+    for (const auto& [path, gathered] : _gathered)
+        if (gathered.used > 0) _record[path].assign(gathered.runs.begin(), gathered.runs.begin() + static_cast<std::ptrdiff_t>(gathered.used));
     SaveManager::Upload(SaveKey, _record);
 }
 

@@ -24,6 +24,7 @@
 namespace seaside {
 
 class Shelf;
+class CustomerSpawner;
 
 class CustomerGoodsSaveHandler : public Component {
     SEASIDE_TYPE(CustomerGoodsSaveHandler, Component)
@@ -44,7 +45,16 @@ private:
 
     SavedFishStacks _record;   // what the document holds under SaveKey
     SavedFishStacks _waiting;  // saved goods not yet back on their shelf, by shelf stack path
-    SavedFishStacks _scratch;  // gathered at each save
+    // Gathered at each save into kept storage: the runs of each shelf path and how many are in use.
+    struct Gathered {
+        std::vector<SavedFishRun> runs;
+        std::size_t used = 0;
+    };
+    std::map<std::string, Gathered, std::less<>> _gathered;
+    bool GatheredIsRecord() const;
+    const std::string& PathOfShelf(const GameObject& shelf);
+    std::vector<Ref<CustomerSpawner>> _spawners;                       // whose customers may hold goods
+    std::vector<std::pair<Ref<GameObject>, std::string>> _shelfPaths;  // worked out once per shelf
     bool _subscribed = false;
 };
 

@@ -34,6 +34,8 @@ class CustomerSpawner : public Component, public IContentCheck {
     SEASIDE_TYPE(CustomerSpawner, Component)
 
 public:
+    // The customers it spawned that may still be about, in spawn order (gone ones read as null).
+    const std::vector<Ref<Customer>>& Customers() const { return _customers; }
     struct WeightEntry {
         int key = 0;     // position among the unlocked kinds
         int weight = 0;  // Probability + the spread remainder

@@ -55,6 +55,10 @@ public:
 
     // "/Level/Coast/Stack": the names from the scene's root down to the object.
     static std::string PathOf(const GameObject& object);
+    // Adds count objects of kind onto the first `used` runs of a reused list (joining the top run when
+    // it is of that kind), writing into the runs it already has: no allocation once warm.
+    static void AppendRunInPlace(std::vector<SavedFishRun>& runs, std::size_t& used, const std::string& kind,
+                                 int count);
 
 private:
     struct Kept {
@@ -67,9 +71,6 @@ private:
     void Restore();
     // Adds count objects of kind on top of runs (joining the top run when it is of that kind).
     static void AppendRun(std::vector<SavedFishRun>& runs, const std::string& kind, int count);
-    // The same onto the first `used` runs of a reused list, writing into the runs it already has.
-    static void AppendRunInPlace(std::vector<SavedFishRun>& runs, std::size_t& used, const std::string& kind,
-                                 int count);
     // Fills _scratch with what the kept stack holds now.
     void Gather(const Kept& kept);
 
