@@ -10,27 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "support/test_world.h"
+#include "support/canvas_test.h"
 
 namespace seaside {
 namespace {
 
-class DrawListViewerTest : public test::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        SceneManager::CreateScene("drawn");
-        canvas = GameObject::Create("HUD");
-        canvas->AddComponent<Canvas>();
-    }
-    template <class T>
-    T* Control(const char* name, const Vector2& anchored) {
-        GameObject* object = GameObject::Create(name, &canvas->GetTransform());
-        object->AddComponent<RectTransform>()->SetAnchoredPosition(anchored);
-        return object->AddComponent<T>();
-    }
-    GameObject* canvas = nullptr;
-};
+using DrawListViewerTest = test::CanvasTest;
 
 TEST_F(DrawListViewerTest, WorldTextsAreListedOnlyWhileWantedAndNeverTwice) {
     GameObject* plus = GameObject::Create("PlusText");

@@ -11,27 +11,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
-#include "support/test_world.h"
+#include "support/canvas_test.h"
 
 namespace seaside {
 namespace {
 
-class ClickTargetsTest : public test::WorldTest {
+class ClickTargetsTest : public test::CanvasTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        SceneManager::CreateScene("clicked");
-        canvas = GameObject::Create("HUD");
-        canvas->AddComponent<Canvas>();
-    }
-    template <class T>
-    T* Control(const char* name, const Vector2& anchored) {
-        GameObject* object = GameObject::Create(name, &canvas->GetTransform());
-        object->AddComponent<RectTransform>()->SetAnchoredPosition(anchored);
-        return object->AddComponent<T>();
-    }
     static ClickTargets& Targets() { return ClickTargets::Current(); }
-    GameObject* canvas = nullptr;
 };
 
 TEST_F(ClickTargetsTest, ListsEnabledButtonsAndTogglesOfActiveObjectsWithTheirRectangles) {
